@@ -1,0 +1,69 @@
+#pragma once
+// Components: the behaviour attached to a scene object. The engine calls, in the frame order of
+// engine.h:
+// - on_enable() when the component becomes enabled while its object is active in the hierarchy, and
+//   on_disable() when either stops being true (both at once, inside the call that changed it);
+// - start() once in the component's life, at step 2 of the first frame that begins with it enabled and
+//   active (an object activated during a frame starts in the next frame);
+// - update() every frame at step 4 after it has started, while enabled and active;
+// - on_trigger_enter(other) at step 7 when a trigger collider of its object starts to overlap another;
+// - on_destroy() at step 8 of the frame in which its object (or it) was destroyed.
+// Deactivating the object or destroying it kills the component's routines.
+#include <string_view>
+
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Engine;
+class Collider;
+class RoutineScheduler;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& object() const { return *object_; }
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool e);
+  bool started() const { return started_; }
+  bool destroyed() const { return destroyed_; }
+  // Enabled, on an object active in the hierarchy, and not destroyed.
+  bool is_active_and_enabled() const;
+
+  void start_routine(Routine routine);
+  void stop_all_routines();
+
+  // The registered type name ("Image", "LevelCanvasController"), or "" for an unregistered type.
+  std::string_view type_name() const;
+
+  virtual void start() {}
+  virtual void update() {}
+  virtual void on_enable() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_trigger_enter(Collider& /*other*/) {}
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+  friend class Engine;
+  friend class RoutineScheduler;
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool live_ = false;  // on_enable has been called and on_disable has not
+  int routine_count_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/scene.h"
+
+namespace engine {
+
+Engine::Engine(std::uint32_t seed) : random_(seed) {}
+
+Engine::~Engine() = default;
+
+void Engine::start_pending(Scene& scene) {
+  frame_components_.clear();
+  scene.visit([&](SceneObject& o) {
+    if (!o.active_in_hierarchy()) return false;
+    for (const auto& c : o.raw_components())
+      if (c->enabled() && !c->destroyed()) frame_components_.push_back(c.get());
+    return true;
+  });
+  for (Component* c : frame_components_) {
+    if (c->started_ || !c->is_active_and_enabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void Engine::step(float real_dt) {
+  time_.begin_frame(real_dt);
+  for (EngineSystem* s : systems_) s->begin_frame(*this);
+  Scene* scene = scenes_.current();
+  if (scene) {
+    start_pending(*scene);
+    for (EngineSystem* s : systems_) s->dispatch_pointer(*scene);
+    // Components started this frame are in the list; ones activated since step 2 wait a frame.
+    for (Component* c : frame_components_)
+      if (c->started_ && c->is_active_and_enabled()) c->update();
+  }
+  frame_components_.clear();
+  routines_.resume_frame_waits();
+  if (scene) {
+    for (EngineSystem* s : systems_) s->advance(*scene, time_.delta_time());
+    for (EngineSystem* s : systems_) s->contacts(*scene);
+    scene->flush_destroyed();
+  }
+  scenes_.perform_pending();
+  scene = scenes_.current();
+  if (scene)
+    for (EngineSystem* s : systems_) s->draw(*scene);
+  routines_.resume_end_of_frame();
+}
+
+}  // namespace engine

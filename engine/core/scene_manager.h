@@ -1,0 +1,60 @@
+#pragma once
+// Scenes by build number. A load requested during a frame happens at step 8; a failed or unknown
+// load is reported and leaves the current scene running.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+class SceneManager {
+ public:
+  // Builds the scene of a build-list entry; on failure returns nullptr and fills errors.
+  using Loader = std::function<std::unique_ptr<Scene>(Engine&, const std::string& entry,
+                                                      std::vector<std::string>& errors)>;
+  using Listener = std::function<void(int build_index)>;
+  using ErrorSink = std::function<void(const std::string& message)>;
+
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
+
+  void set_build_list(std::vector<std::string> entries) { build_list_ = std::move(entries); }
+  const std::vector<std::string>& build_list() const { return build_list_; }
+  void set_loader(Loader loader) { loader_ = std::move(loader); }
+  void set_error_sink(ErrorSink sink) { error_sink_ = std::move(sink); }
+  void add_listener(Listener l) { listeners_.push_back(std::move(l)); }
+
+  // Asks for a load at step 8 of this frame. False (and reported) when the number is not in the list.
+  bool request_load(int build_index);
+  bool load_pending() const { return pending_ >= 0; }
+  // Loads at once (program start, tests). False, and reported, when the scene cannot be built.
+  bool load_now(int build_index);
+  // Makes a scene built in code the current one (tests); it goes live at once.
+  Scene& set_current(std::unique_ptr<Scene> scene);
+  Scene& create_scene(std::string name);
+
+  Scene* current() { return current_.get(); }
+  int current_index() const;
+  // Step 8: performs a requested load.
+  void perform_pending();
+  const std::vector<std::string>& last_errors() const { return last_errors_; }
+
+ private:
+  void report(const std::string& message);
+  void replace(std::unique_ptr<Scene> scene, int build_index);
+
+  Engine& engine_;
+  std::vector<std::string> build_list_;
+  Loader loader_;
+  ErrorSink error_sink_;
+  std::vector<Listener> listeners_;
+  std::unique_ptr<Scene> current_;
+  int pending_ = -1;
+  std::vector<std::string> last_errors_;
+};
+
+}  // namespace engine
