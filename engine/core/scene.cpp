@@ -75,6 +75,20 @@ std::vector<SceneObject*> Scene::find_all_with_tag(std::string_view tag) const {
   return out;
 }
 
+std::uint32_t Scene::preorder_index(const SceneObject& object) const {
+  if (preorder_version_ != hierarchy_version_) {
+    preorder_.clear();
+    std::uint32_t next = 0;
+    visit([&](SceneObject& o) {
+      preorder_[&o] = next++;
+      return true;
+    });
+    preorder_version_ = hierarchy_version_;
+  }
+  auto it = preorder_.find(&object);
+  return it == preorder_.end() ? 0 : it->second;
+}
+
 void Scene::go_live() {
   if (live_) return;
   live_ = true;
@@ -134,6 +148,7 @@ void Scene::flush_destroyed() {
       }
     }
     for (SceneObject* o : roots) o->detach_from_parent();
+    if (!roots.empty()) touch_hierarchy();
   }
 }
 

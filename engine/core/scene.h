@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -78,6 +79,10 @@ class Scene {
 
   std::uint64_t next_object_id() { return ++last_id_; }
 
+  // The object's place in a pre-order walk of the whole scene (0 for the first top-level object),
+  // cached until the hierarchy changes. Draw order and "the top-most collider" rank by it.
+  std::uint32_t preorder_index(const SceneObject& object) const;
+
  private:
   friend class SceneObject;
   friend class Component;
@@ -93,6 +98,8 @@ class Scene {
   std::uint64_t hierarchy_version_ = 0;
   std::vector<SceneObject*> pending_objects_;
   std::vector<Component*> pending_components_;
+  mutable std::uint64_t preorder_version_ = ~std::uint64_t{0};
+  mutable std::unordered_map<const SceneObject*, std::uint32_t> preorder_;
 };
 
 }  // namespace engine

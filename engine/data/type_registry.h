@@ -111,8 +111,11 @@ class TypeRegistry {
     info->type = std::type_index(typeid(T));
     if constexpr (std::is_base_of_v<Component, T>) {
       info->is_component = true;
-      info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
       info->self = [](Component* c) -> void* { return static_cast<T*>(c); };
+    }
+    // Abstract bases are registered for their fields and operations but cannot be created.
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T>) {
+      info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }
     TypeInfo& ref = *info;
     by_type_[ref.type] = &ref;
