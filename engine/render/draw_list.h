@@ -1,0 +1,68 @@
+#pragma once
+// The sorted list of what to draw this frame, in world units (1920 x 1080, origin at the centre, y up).
+// The engine builds it; a backend only maps world to screen through the camera and draws each item in
+// order. Graphics emit items; the list sorts them by DrawKey, stable within one key.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/data/asset.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+enum class DrawKind { Quad, Text, Mesh };
+
+// One laid-out line of a text item.
+struct DrawTextLine {
+  std::string text;  // UTF-8, without the line's trailing spaces and line feed
+  Vec2 origin;       // world position of the line box's top-left corner
+  float width = 0;   // measured width in world units
+};
+
+struct DrawItem {
+  DrawKind kind = DrawKind::Quad;
+  DrawKey key;
+  Color color;             // final colour: the graphic's colour times every enclosing group's alpha
+  bool clipped = false;    // when set, only what lies inside clip (world, axis-aligned) is drawn
+  Rect clip;
+
+  // Quad: the picture's region mapped onto four world corners (bottom-left, bottom-right, top-right,
+  // top-left of the picture), so rotation and mirroring by negative scale come through.
+  AssetRef<Sprite> sprite;  // empty: a plain rectangle of the colour
+  Vec2 corners[4];
+
+  // Text
+  std::string font;         // content path of the font file
+  float font_size = 0;      // in world units, already multiplied by the object's scale
+  float line_height = 0;    // in world units
+  std::vector<DrawTextLine> lines;
+
+  // Mesh: triangles with a colour per vertex (already multiplied by color), in world units.
+  std::vector<Vec2> vertices;
+  std::vector<Color> vertex_colors;
+  std::vector<int> indices;
+};
+
+// What an enclosing transparency group or mask imposes on a graphic while the list is built.
+struct DrawState {
+  float alpha = 1;       // product of the enclosing groups' alpha
+  bool clipped = false;  // intersection of the enclosing masks
+  Rect clip;
+};
+
+class DrawList {
+ public:
+  // Fills the common fields (key, colour with alpha, clip) from the graphic's object and the state.
+  DrawItem& add(DrawKind kind, const DrawKey& key, Color color, const DrawState& state);
+  void sort();
+  void clear() { items_.clear(); }
+  const std::vector<DrawItem>& items() const { return items_; }
+  std::vector<DrawItem>& items() { return items_; }
+
+ private:
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace engine
