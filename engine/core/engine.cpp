@@ -24,6 +24,7 @@ void Engine::start_pending(Scene& scene) {
 }
 
 void Engine::step(float real_dt) {
+  scenes_.set_in_frame(true);
   time_.begin_frame(real_dt);
   for (EngineSystem* s : systems_) s->begin_frame(*this);
   Scene* scene = scenes_.current();
@@ -41,6 +42,7 @@ void Engine::step(float real_dt) {
     for (EngineSystem* s : systems_) s->contacts(*scene);
     scene->flush_destroyed();
   }
+  scenes_.set_in_frame(false);
   scenes_.perform_pending();
   scene = scenes_.current();
   if (scene)

@@ -21,6 +21,7 @@ void SceneManager::report(const std::string& message) {
 }
 
 bool SceneManager::request_load(int build_index) {
+  pending_scene_.reset();
   if (build_index < 0 || build_index >= static_cast<int>(build_list_.size())) {
     report("scene " + std::to_string(build_index) + " is not in the build list (" +
            std::to_string(build_list_.size()) + " scenes)");
@@ -31,6 +32,7 @@ bool SceneManager::request_load(int build_index) {
 }
 
 bool SceneManager::load_now(int build_index) {
+  if (in_frame_) return request_load(build_index);
   last_errors_.clear();
   if (build_index < 0 || build_index >= static_cast<int>(build_list_.size())) {
     report("scene " + std::to_string(build_index) + " is not in the build list (" +
@@ -63,6 +65,11 @@ void SceneManager::replace(std::unique_ptr<Scene> scene, int build_index) {
 }
 
 Scene& SceneManager::set_current(std::unique_ptr<Scene> scene) {
+  if (in_frame_) {
+    pending_scene_ = std::move(scene);
+    pending_ = -1;
+    return *pending_scene_;
+  }
   const int index = scene->build_index();
   replace(std::move(scene), index);
   return *current_;
@@ -75,6 +82,12 @@ Scene& SceneManager::create_scene(std::string name) {
 int SceneManager::current_index() const { return current_ ? current_->build_index() : -1; }
 
 void SceneManager::perform_pending() {
+  if (pending_scene_) {
+    auto scene = std::move(pending_scene_);
+    const int index = scene->build_index();
+    replace(std::move(scene), index);
+    return;
+  }
   if (pending_ < 0) return;
   const int index = pending_;
   pending_ = -1;

@@ -30,10 +30,12 @@ class SceneManager {
 
   // Asks for a load at step 8 of this frame. False (and reported) when the number is not in the list.
   bool request_load(int build_index);
-  bool load_pending() const { return pending_ >= 0; }
+  bool load_pending() const { return pending_ >= 0 || pending_scene_ != nullptr; }
   // Loads at once (program start, tests). False, and reported, when the scene cannot be built.
+  // Called during a frame it only requests the load: the scene being run is never freed mid-frame.
   bool load_now(int build_index);
-  // Makes a scene built in code the current one (tests); it goes live at once.
+  // Makes a scene built in code the current one (tests); it goes live at once, or at step 8 when
+  // called during a frame.
   Scene& set_current(std::unique_ptr<Scene> scene);
   Scene& create_scene(std::string name);
 
@@ -41,6 +43,8 @@ class SceneManager {
   int current_index() const;
   // Step 8: performs a requested load.
   void perform_pending();
+  // Set by the engine while it runs a frame.
+  void set_in_frame(bool in_frame) { in_frame_ = in_frame; }
   const std::vector<std::string>& last_errors() const { return last_errors_; }
 
  private:
@@ -54,6 +58,8 @@ class SceneManager {
   std::vector<Listener> listeners_;
   std::unique_ptr<Scene> current_;
   int pending_ = -1;
+  std::unique_ptr<Scene> pending_scene_;
+  bool in_frame_ = false;
   std::vector<std::string> last_errors_;
 };
 

@@ -269,6 +269,30 @@ TEST(SceneChange, LoadRequestedDuringAFrameHappensAtStepEight) {
                                      "draw"));
 }
 
+// Loads another scene at once from its update, as careless game code might.
+class ImpatientLoader : public Component {
+ public:
+  void update() override { engine().scenes().load_now(1); }
+};
+
+TEST(SceneChange, ImmediateLoadDuringAFrameWaitsForStepEight) {
+  Log log;
+  Engine e;
+  e.scenes().set_build_list({"first", "second"});
+  e.scenes().set_loader([&log](Engine& en, const std::string& entry, std::vector<std::string>&) {
+    auto sc = std::make_unique<Scene>(en, entry);
+    SceneObject& o = sc->create_object(entry);
+    o.add_component<Probe>(log, entry);
+    if (entry == "first") o.add_component<ImpatientLoader>();
+    return sc;
+  });
+  ASSERT_TRUE(e.scenes().load_now(0));
+  e.step();  // the first scene finishes its frame; the second replaces it at step 8
+  EXPECT_EQ(e.scenes().current_index(), 1);
+  EXPECT_THAT(log.lines, ElementsAre("first.enable", "first.start", "first.update", "first.disable",
+                                     "first.destroy", "second.enable"));
+}
+
 TEST(SceneChange, UnknownOrBrokenScenesAreReportedAndTheCurrentOneStays) {
   Engine e;
   std::vector<std::string> reported;
