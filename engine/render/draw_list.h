@@ -54,8 +54,10 @@ struct DrawState {
 
 class DrawList {
  public:
-  // Fills the common fields (key, colour with alpha, clip) from the graphic's object and the state.
+  // A new item with the common fields filled: key, colour with the state's alpha multiplied in, clip.
+  // The reference holds until the next add.
   DrawItem& add(DrawKind kind, const DrawKey& key, Color color, const DrawState& state);
+  // Stable: items with equal keys keep the order they were added in.
   void sort();
   void clear() { items_.clear(); }
   const std::vector<DrawItem>& items() const { return items_; }

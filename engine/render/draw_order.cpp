@@ -13,4 +13,10 @@ DrawKey draw_key(const SceneObject& object) {
   return k;
 }
 
+DrawKey draw_key(const Graphic& graphic) {
+  DrawKey k = draw_key(graphic.object());
+  k.sorting_order = graphic.sorting_order();
+  return k;
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class SceneObject;
+class Graphic;
 
 struct DrawKey {
   int sorting_order = 0;
@@ -23,5 +24,8 @@ struct DrawKey {
 // The key of an object: the sorting order of its first graphic (0 without one), its world z and its
 // place in the scene's pre-order.
 DrawKey draw_key(const SceneObject& object);
+// The key of one graphic: its own sorting order, its object's world z and pre-order place, so that two
+// graphics on one object may sort apart.
+DrawKey draw_key(const Graphic& graphic);
 
 }  // namespace engine

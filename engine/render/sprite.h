@@ -19,7 +19,7 @@ class Sprite : public Asset {
         region_{0, 0, static_cast<float>(texture_width), static_cast<float>(texture_height)} {}
 
   // A new picture cut from a region of this one's texture (texture pixels, origin top left), with a
-  // pivot in 0..1 of the region (0.5, 0.5 is its centre).
+  // pivot in 0..1 of the region from its bottom-left corner, y up like the world (0.5, 0.5 is its centre).
   std::shared_ptr<Sprite> cut(Rect region, Vec2 pivot = {0.5f, 0.5f}) const {
     auto s = std::make_shared<Sprite>(texture_, texture_width_, texture_height_);
     s->region_ = region;

@@ -1,0 +1,14 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+void RenderSystem::draw(Scene& scene) {
+  build_draw_list(scene, list_);
+  if (renderer_) renderer_->render(list_, Camera::main(scene));
+}
+
+}  // namespace engine

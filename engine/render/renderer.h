@@ -1,0 +1,15 @@
+#pragma once
+// What a drawing backend implements: draw a sorted list, mapping world to screen through the camera
+// (nullptr: the default camera at the origin, orthographic size 540).
+namespace engine {
+
+class DrawList;
+class Camera;
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void render(const DrawList& list, const Camera* camera) = 0;
+};
+
+}  // namespace engine
