@@ -34,7 +34,7 @@ struct DrawItem {
   Vec2 corners[4];
 
   // Text
-  std::string font;         // content path of the font file
+  std::string font;         // the font file, as FontMetrics opened it (Font::file(), or the default font)
   float font_size = 0;      // in world units, already multiplied by the object's scale
   float line_height = 0;    // in world units
   std::vector<DrawTextLine> lines;

@@ -1,0 +1,78 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/ui/font_metrics.h"
+
+namespace engine {
+
+void Text::reflect(TypeBuilder<Text>& t) {
+  t.base<Graphic>()
+      .field("_text", &Text::_text)
+      .field("_font", &Text::_font)
+      .field("_fontSize", &Text::_fontSize, 40)
+      .field("_lineSpacing", &Text::_lineSpacing, 1.0f)
+      .field("_alignment", &Text::_alignment, TextAnchor::UpperLeft)
+      .field("_horizontalWrap", &Text::_horizontalWrap, HorizontalWrap::Wrap)
+      .field("_verticalOverflow", &Text::_verticalOverflow, VerticalOverflow::Overflow)
+      .field("_raycastTarget", &Text::_raycastTarget, false);
+}
+
+FontMetrics* Text::metrics() const { return engine().find_service<FontMetrics>(); }
+
+TextLayoutSettings Text::settings() const {
+  TextLayoutSettings s;
+  if (_font) s.font_file = _font->file();
+  s.size = _fontSize;
+  s.line_spacing = _lineSpacing;
+  s.alignment = _alignment;
+  s.horizontal_wrap = _horizontalWrap;
+  s.vertical_overflow = _verticalOverflow;
+  s.rect_size = object().rect_size();
+  return s;
+}
+
+const TextLayoutResult& Text::layout() const {
+  FontMetrics* m = metrics();
+  TextLayoutSettings s = settings();
+  std::string t = text();
+  if (!cache_.valid || cache_.metrics != m || cache_.settings != s || cache_.text != t) {
+    cache_.result = m ? engine::layout(t, s, *m) : TextLayoutResult{};
+    cache_.valid = true;
+    cache_.metrics = m;
+    cache_.settings = std::move(s);
+    cache_.text = std::move(t);
+  }
+  return cache_.result;
+}
+
+TextLayoutResult Text::layout_of(std::string_view text, const TextLayoutSettings& settings) const {
+  FontMetrics* m = metrics();
+  return m ? engine::layout(text, settings, *m) : TextLayoutResult{};
+}
+
+void Text::emit(DrawList& out, const DrawState& state) const {
+  if (!is_active_and_enabled()) return;
+  const TextLayoutResult& l = layout();
+  if (l.visible_lines == 0) return;
+  const SceneObject& o = object();
+  const Mat2x3 m = o.world_matrix();
+  const Rect rect = o.local_rect();
+  const Vec2 scale = o.lossy_scale();
+  DrawItem& item = out.add(DrawKind::Text, draw_key(*this), _color, state);
+  item.font = metrics()->resolve(cache_.settings.font_file);
+  item.font_size = static_cast<float>(_fontSize) * std::abs(scale.y);
+  item.line_height = l.line_height * std::abs(scale.y);
+  item.lines.reserve(l.visible_lines);
+  for (std::size_t i = 0; i < l.visible_lines; ++i) {
+    const TextLine& line = l.lines[i];
+    const Vec2 top_left{rect.x + line.position.x, rect.y + rect.h - line.position.y};
+    item.lines.push_back({line.text, m.apply(top_left), line.width * std::abs(scale.x)});
+  }
+}
+
+}  // namespace engine

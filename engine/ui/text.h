@@ -1,0 +1,76 @@
+#pragma once
+// A text label: UTF-8 text laid out in its object's rect with a font, size, spacing, alignment and
+// wrapping, drawn in the graphic's colour. Drawing reads text(), so a derived label may show
+// something other than the stored text. The layout is cached and recomputed only when the text, a
+// setting or the rect size changed. Fonts are measured by the engine's FontMetrics service; without
+// one the layout is empty.
+#include <string>
+#include <string_view>
+
+#include "engine/data/type_registry.h"
+#include "engine/render/graphic.h"
+#include "engine/ui/font.h"
+#include "engine/ui/raycast_target.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class FontMetrics;
+
+class Text : public Graphic, public RaycastTarget {
+ public:
+  virtual std::string text() const { return _text; }
+  virtual void set_text(std::string text) { _text = std::move(text); }
+
+  const AssetRef<Font>& font() const { return _font; }
+  void set_font(AssetRef<Font> font) { _font = std::move(font); }
+  int font_size() const { return _fontSize; }
+  void set_font_size(int size) { _fontSize = size; }
+  float line_spacing() const { return _lineSpacing; }
+  void set_line_spacing(float spacing) { _lineSpacing = spacing; }
+  TextAnchor alignment() const { return _alignment; }
+  void set_alignment(TextAnchor a) { _alignment = a; }
+  HorizontalWrap horizontal_wrap() const { return _horizontalWrap; }
+  void set_horizontal_wrap(HorizontalWrap w) { _horizontalWrap = w; }
+  VerticalOverflow vertical_overflow() const { return _verticalOverflow; }
+  void set_vertical_overflow(VerticalOverflow v) { _verticalOverflow = v; }
+  bool raycast_target() const override { return _raycastTarget; }
+  void set_raycast_target(bool r) { _raycastTarget = r; }
+
+  // The label's current settings, its object's rect size included.
+  TextLayoutSettings settings() const;
+  // The layout of text() with the current settings.
+  const TextLayoutResult& layout() const;
+  // The height the whole text needs in the label's current width.
+  float preferred_height() const { return layout().preferred_height; }
+  // The layout any text would get with the given settings (for labels that try candidate strings).
+  TextLayoutResult layout_of(std::string_view text, const TextLayoutSettings& settings) const;
+
+  void emit(DrawList& out, const DrawState& state) const override;
+
+  static void reflect(TypeBuilder<Text>& t);
+
+ protected:
+  std::string _text;
+  AssetRef<Font> _font;
+  int _fontSize = 40;
+  float _lineSpacing = 1;
+  TextAnchor _alignment = TextAnchor::UpperLeft;
+  HorizontalWrap _horizontalWrap = HorizontalWrap::Wrap;
+  VerticalOverflow _verticalOverflow = VerticalOverflow::Overflow;
+  bool _raycastTarget = false;
+
+ private:
+  FontMetrics* metrics() const;
+
+  struct Cache {
+    bool valid = false;
+    const FontMetrics* metrics = nullptr;
+    std::string text;
+    TextLayoutSettings settings;
+    TextLayoutResult result;
+  };
+  mutable Cache cache_;
+};
+
+}  // namespace engine

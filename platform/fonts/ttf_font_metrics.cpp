@@ -1,0 +1,54 @@
+#include "platform/fonts/ttf_font_metrics.h"
+
+#include <SDL_ttf.h>
+
+namespace engine {
+
+TtfFontMetrics::TtfFontMetrics(std::string default_font) { set_default_font(std::move(default_font)); }
+
+TtfFontMetrics::~TtfFontMetrics() {
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (initialized_) TTF_Quit();
+}
+
+TTF_Font* TtfFontMetrics::font(const std::string& font_file, int size) {
+  const std::string& file = resolve(font_file);
+  if (size <= 0 || file.empty()) return nullptr;
+  const auto key = std::make_pair(file, size);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (!initialized_) {
+    if (TTF_Init() != 0) {
+      last_error_ = std::string("cannot start the font library: ") + TTF_GetError();
+      return nullptr;
+    }
+    initialized_ = true;
+  }
+  TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+  if (!f) last_error_ = "cannot open font '" + file + "': " + TTF_GetError();
+  fonts_[key] = f;
+  return f;
+}
+
+float TtfFontMetrics::line_height(const std::string& font_file, int size) {
+  TTF_Font* f = font(font_file, size);
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0.0f;
+}
+
+float TtfFontMetrics::ascent(const std::string& font_file, int size) {
+  TTF_Font* f = font(font_file, size);
+  return f ? static_cast<float>(TTF_FontAscent(f)) : 0.0f;
+}
+
+float TtfFontMetrics::measure(const std::string& font_file, int size, std::string_view utf8) {
+  if (utf8.empty()) return 0.0f;
+  TTF_Font* f = font(font_file, size);
+  if (!f) return 0.0f;
+  const std::string text(utf8);
+  int w = 0;
+  int h = 0;
+  if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0.0f;
+  return static_cast<float>(w);
+}
+
+}  // namespace engine

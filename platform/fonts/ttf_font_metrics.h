@@ -1,0 +1,38 @@
+#pragma once
+// Font metrics from real font files through SDL2_ttf. Used in every mode, headless included, so that
+// tests lay text out exactly as the window draws it. Each (file, size) is opened once and kept until
+// the metrics are destroyed. A file that cannot be opened measures as zero and is reported once
+// through last_error().
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/ui/font_metrics.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class TtfFontMetrics : public FontMetrics {
+ public:
+  explicit TtfFontMetrics(std::string default_font = {});
+  ~TtfFontMetrics() override;
+  TtfFontMetrics(const TtfFontMetrics&) = delete;
+  TtfFontMetrics& operator=(const TtfFontMetrics&) = delete;
+
+  float line_height(const std::string& font_file, int size) override;
+  float ascent(const std::string& font_file, int size) override;
+  float measure(const std::string& font_file, int size, std::string_view utf8) override;
+
+  // The opened font, or nullptr when the file cannot be opened (the reason is in last_error()).
+  TTF_Font* font(const std::string& font_file, int size);
+  const std::string& last_error() const { return last_error_; }
+
+ private:
+  bool initialized_ = false;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // nullptr: failed, not retried
+  std::string last_error_;
+};
+
+}  // namespace engine
