@@ -42,9 +42,6 @@ class Component {
   void start_routine(Routine routine);
   void stop_all_routines();
 
-  // The registered type name ("Image", "LevelCanvasController"), or "" for an unregistered type.
-  std::string_view type_name() const;
-
   virtual void start() {}
   virtual void update() {}
   virtual void on_enable() {}

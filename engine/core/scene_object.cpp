@@ -12,6 +12,11 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::set_name(std::string n) {
+  name_ = std::move(n);
+  scene_->touch_hierarchy();
+}
+
 std::string SceneObject::path() const {
   if (!parent_) return "";
   return parent_->path() + "/" + name_;

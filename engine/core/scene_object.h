@@ -32,7 +32,8 @@ class SceneObject {
   std::uint64_t id() const { return id_; }
 
   const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
+  // Renaming changes what name lookups find, so it counts as a change of the hierarchy.
+  void set_name(std::string n);
   const std::string& tag() const { return tag_; }
   void set_tag(std::string t) { tag_ = std::move(t); }
   bool compare_tag(std::string_view t) const { return tag_ == t; }
