@@ -4,7 +4,18 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 
+#include <atomic>
+#include <cstdlib>
+
 namespace engine {
+
+ComponentFamily::ComponentFamily() {
+  static std::atomic<int> next{0};
+  const int bit = next++;
+  // More than 64 families is a design mistake, not a condition to survive.
+  if (bit >= 64) std::abort();
+  mask_ = std::uint64_t{1} << bit;
+}
 
 Component::~Component() {
   if (routine_count_ > 0 && object_) object_->scene().engine().routines().kill_owner(this);
@@ -20,6 +31,8 @@ bool Component::is_active_and_enabled() const {
 void Component::set_enabled(bool e) {
   if (enabled_ == e || destroyed_) return;
   enabled_ = e;
+  // Lookups cached per hierarchy version (the main camera, the players) depend on enabled flags.
+  if (object_) object_->scene().touch_hierarchy();
   const bool should = e && object_ && object_->scene().live() && object_->active_in_hierarchy();
   if (should == live_) return;
   live_ = should;

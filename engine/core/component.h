@@ -9,7 +9,9 @@
 // - on_trigger_enter(other) at step 7 when a trigger collider of its object starts to overlap another;
 // - on_destroy() at step 8 of the frame in which its object (or it) was destroyed.
 // Deactivating the object or destroying it kills the component's routines.
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/routine.h"
 
@@ -20,6 +22,26 @@ class Scene;
 class Engine;
 class Collider;
 class RoutineScheduler;
+
+// A family is a base class whose presence on an object the engine asks about every frame (graphics,
+// colliders, masks, cameras...). The base declares `static inline const ComponentFamily family;` and
+// `using family_root = Base;`, and calls join_family(family) in its constructor. Finding components
+// of a family then tests bits instead of casting: each object keeps the union of its components'
+// families, and a component of the family root's family is known to be one.
+class ComponentFamily {
+ public:
+  ComponentFamily();
+  std::uint64_t mask() const { return mask_; }
+
+ private:
+  std::uint64_t mask_;
+};
+
+class Component;
+
+// The component as a T, or nullptr: a bit test for family roots, a dynamic_cast otherwise.
+template <class T>
+T* component_cast(Component* c);
 
 class Component {
  public:
@@ -49,6 +71,11 @@ class Component {
   virtual void on_destroy() {}
   virtual void on_trigger_enter(Collider& /*other*/) {}
 
+  std::uint64_t families() const { return families_; }
+
+ protected:
+  void join_family(const ComponentFamily& f) { families_ |= f.mask(); }
+
  private:
   friend class SceneObject;
   friend class Scene;
@@ -61,6 +88,16 @@ class Component {
   bool destroyed_ = false;
   bool live_ = false;  // on_enable has been called and on_disable has not
   int routine_count_ = 0;
+  std::uint64_t families_ = 0;
 };
+
+template <class T>
+T* component_cast(Component* c) {
+  if constexpr (requires { typename T::family_root; }) {
+    if (!(c->families() & T::family.mask())) return nullptr;
+    if constexpr (std::is_same_v<typename T::family_root, T>) return static_cast<T*>(c);
+  }
+  return dynamic_cast<T*>(c);
+}
 
 }  // namespace engine

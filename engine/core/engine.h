@@ -75,7 +75,11 @@ class Engine {
   RoutineScheduler routines_{time_};
   std::vector<EngineSystem*> systems_;
   std::unordered_map<std::type_index, void*> services_;
+  // Every component of the active objects in pre-order, kept until the hierarchy changes.
   std::vector<Component*> frame_components_;
+  std::uint64_t frame_scene_ = 0;
+  std::uint64_t frame_version_ = 0;
+  bool all_started_ = false;  // every component of the list has started: step 2 has nothing to do
   // Declared last: scenes are freed first, while the scheduler their components talk to stands.
   SceneManager scenes_{*this};
 };

@@ -64,6 +64,7 @@ struct Mat2x3 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Mat2x3 trs(Vec2 t, float rotation_deg, Vec2 s) {
+    if (rotation_deg == 0.0f) return {s.x, 0, 0, s.y, t.x, t.y};
     const float r = rotation_deg * 3.14159265358979f / 180.0f;
     const float cs = std::cos(r), sn = std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

@@ -6,8 +6,16 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t next_scene_serial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), root_(std::make_unique<SceneObject>(*this, "")) {}
+    : engine_(&engine), serial_(next_scene_serial()), name_(std::move(name)),
+      root_(std::make_unique<SceneObject>(*this, "")) {}
 
 Scene::~Scene() {
   // Components may reach their scene from their destructors; free children while the root stands.
@@ -77,16 +85,16 @@ std::vector<SceneObject*> Scene::find_all_with_tag(std::string_view tag) const {
 
 std::uint32_t Scene::preorder_index(const SceneObject& object) const {
   if (preorder_version_ != hierarchy_version_) {
-    preorder_.clear();
     std::uint32_t next = 0;
     visit([&](SceneObject& o) {
-      preorder_[&o] = next++;
+      o.preorder_ = next++;
+      o.preorder_version_ = hierarchy_version_;
       return true;
     });
     preorder_version_ = hierarchy_version_;
   }
-  auto it = preorder_.find(&object);
-  return it == preorder_.end() ? 0 : it->second;
+  // Objects outside the walk (the root, destroyed ones) rank first.
+  return object.preorder_version_ == hierarchy_version_ ? object.preorder_ : 0;
 }
 
 void Scene::go_live() {
@@ -123,8 +131,11 @@ void Scene::flush_destroyed() {
       // A component whose object is also going away is handled with the object.
       if (c->object_->destroyed_) continue;
       c->on_destroy();
-      auto& list = c->object_->components_;
-      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+      SceneObject* owner = c->object_;
+      std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
+      owner->families_ = 0;
+      for (const auto& rest : owner->components_) owner->families_ |= rest->families_;
+      touch_hierarchy();
     }
     auto objs = std::move(pending_objects_);
     pending_objects_.clear();

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -22,6 +21,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
+  // Unique among all scenes of the run, so caches never mistake a new scene for a freed one.
+  std::uint64_t serial() const { return serial_; }
   const std::string& name() const { return name_; }
   int build_index() const { return build_index_; }
   void set_build_index(int i) { build_index_ = i; }
@@ -75,9 +76,17 @@ class Scene {
   // Bumped by every structural change (create, destroy, reparent, sibling order, activation), so
   // that caches of hierarchy order know when to rebuild.
   std::uint64_t hierarchy_version() const { return hierarchy_version_; }
-  void touch_hierarchy() { ++hierarchy_version_; }
+  void touch_hierarchy() {
+    ++hierarchy_version_;
+    ++transform_version_;
+  }
 
   std::uint64_t next_object_id() { return ++last_id_; }
+
+  // Bumped by every change of any transform (and by every structural change), so that world matrices
+  // are computed once per object between changes.
+  std::uint64_t transform_version() const { return transform_version_; }
+  void touch_transform() { ++transform_version_; }
 
   // The object's place in a pre-order walk of the whole scene (0 for the first top-level object),
   // cached until the hierarchy changes. Draw order and "the top-most collider" rank by it.
@@ -90,16 +99,17 @@ class Scene {
   void queue_destroy(SceneObject* o) { pending_objects_.push_back(o); }
 
   Engine* engine_;
+  std::uint64_t serial_;
   std::string name_;
   int build_index_ = -1;
   std::uint64_t last_id_ = 0;
   std::unique_ptr<SceneObject> root_;
   bool live_ = false;
   std::uint64_t hierarchy_version_ = 0;
+  std::uint64_t transform_version_ = 0;
   std::vector<SceneObject*> pending_objects_;
   std::vector<Component*> pending_components_;
   mutable std::uint64_t preorder_version_ = ~std::uint64_t{0};
-  mutable std::unordered_map<const SceneObject*, std::uint32_t> preorder_;
 };
 
 }  // namespace engine

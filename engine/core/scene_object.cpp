@@ -198,10 +198,15 @@ SceneObject* SceneObject::find_descendant(std::string_view name) {
   return found;
 }
 
+void SceneObject::moved() { scene_->touch_transform(); }
+
 Mat2x3 SceneObject::world_matrix() const {
+  if (world_version_ == scene_->transform_version()) return world_;
   const Mat2x3 local = local_matrix();
   const SceneObject* p = parent();
-  return p ? p->world_matrix() * local : local;
+  world_ = p ? p->world_matrix() * local : local;
+  world_version_ = scene_->transform_version();
+  return world_;
 }
 
 Vec2 SceneObject::world_position() const {
@@ -211,7 +216,7 @@ Vec2 SceneObject::world_position() const {
 
 void SceneObject::set_world_position(Vec2 pos) {
   const SceneObject* p = parent();
-  local_position_ = p ? p->inverse_transform_point(pos) : pos;
+  set_local_position(p ? p->inverse_transform_point(pos) : pos);
 }
 
 float SceneObject::world_z() const {
@@ -237,6 +242,8 @@ void SceneObject::translate(Vec2 delta) {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
+  families_ |= c->families_;
+  scene_->touch_hierarchy();
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (scene_->live() && active_in_hierarchy() && raw->enabled_) {

@@ -70,13 +70,25 @@ class SceneObject {
 
   // --- transform ---
   Vec2 local_position() const { return local_position_; }
-  void set_local_position(Vec2 p) { local_position_ = p; }
+  void set_local_position(Vec2 p) {
+    local_position_ = p;
+    moved();
+  }
   float local_z() const { return local_z_; }
-  void set_local_z(float z) { local_z_ = z; }
+  void set_local_z(float z) {
+    local_z_ = z;
+    moved();
+  }
   Vec2 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec2 s) { local_scale_ = s; }
+  void set_local_scale(Vec2 s) {
+    local_scale_ = s;
+    moved();
+  }
   float rotation() const { return rotation_; }
-  void set_rotation(float degrees) { rotation_ = degrees; }
+  void set_rotation(float degrees) {
+    rotation_ = degrees;
+    moved();
+  }
 
   Mat2x3 local_matrix() const { return Mat2x3::trs(local_position_, rotation_, local_scale_); }
   Mat2x3 world_matrix() const;
@@ -114,20 +126,35 @@ class SceneObject {
   // Living components in attach order.
   std::vector<Component*> components() const;
 
+  // Calls fn(T&) for each living component of type T, in attach order, without allocating.
+  template <class T, class F>
+  void for_each_component(F&& fn) const {
+    if (!may_have<T>()) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (!c->destroyed_)
+        if (auto* t = component_cast<T>(c)) fn(*t);
+    }
+  }
   template <class T>
   T* get_component() const {
+    if (!may_have<T>()) return nullptr;
     for (const auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = component_cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for_each_component<T>([&out](T& t) { out.push_back(&t); });
     return out;
+  }
+  // False only when no component of the object belongs to T's family (see ComponentFamily).
+  template <class T>
+  bool may_have() const {
+    if constexpr (requires { T::family.mask(); }) return (families_ & T::family.mask()) != 0;
+    return !components_.empty();
   }
   // Self first, then descendants in pre-order; inactive objects only when asked.
   template <class T>
@@ -174,6 +201,8 @@ class SceneObject {
   friend class Scene;
   friend class Component;
 
+  // Any change of a transform makes every cached world matrix of the scene stale.
+  void moved();
   void refresh_active(bool parent_active, std::vector<Component*>& became_live,
                       std::vector<Component*>& became_dead);
   void mark_destroyed(std::vector<Component*>& became_dead);
@@ -182,6 +211,11 @@ class SceneObject {
 
   Scene* scene_;
   std::uint64_t id_;
+  std::uint64_t families_ = 0;  // union of the components' families (a superset after removals)
+  mutable Mat2x3 world_;
+  mutable std::uint64_t world_version_ = ~std::uint64_t{0};
+  mutable std::uint32_t preorder_ = 0;
+  mutable std::uint64_t preorder_version_ = ~std::uint64_t{0};
   std::string name_;
   std::string tag_;
   bool active_self_ = true;

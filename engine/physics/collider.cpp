@@ -12,7 +12,7 @@ std::uint64_t next_collider_id() {
 
 }  // namespace
 
-Collider::Collider() : id_(next_collider_id()) {}
+Collider::Collider() : id_(next_collider_id()) { join_family(family); }
 
 void Collider::reflect(TypeBuilder<Collider>& t) {
   t.field("_isTrigger", &Collider::_isTrigger, false).field("_offset", &Collider::_offset, Vec2{});

@@ -21,6 +21,8 @@ namespace engine {
 
 class Collider : public Component {
  public:
+  static inline const ComponentFamily family;
+  using family_root = Collider;
   Collider();
 
   bool is_trigger() const { return _isTrigger; }

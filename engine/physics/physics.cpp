@@ -23,7 +23,7 @@ void for_each_hit(Scene& scene, Vec2 world, F&& fn) {
   scene.visit([&](SceneObject& o) {
     if (!o.active_in_hierarchy()) return false;
     for (const auto& c : o.raw_components()) {
-      auto* col = dynamic_cast<Collider*>(c.get());
+      auto* col = component_cast<Collider>(c.get());
       if (!col || !col->enabled() || col->destroyed()) continue;
       const std::size_t s = seq++;
       if (col->contains(world)) fn(*col, s);

@@ -14,19 +14,25 @@ std::pair<std::uint64_t, std::uint64_t> key_of(std::uint64_t a, std::uint64_t b)
 }  // namespace
 
 void PhysicsSystem::gather(Scene& scene) {
+  // The colliders of active objects only change with the hierarchy; their shapes change every frame.
+  if (colliders_scene_ != scene.serial() || colliders_version_ != scene.hierarchy_version()) {
+    colliders_.clear();
+    scene.visit([&](SceneObject& o) {
+      if (!o.active_in_hierarchy()) return false;
+      o.for_each_component<Collider>([&](Collider& col) { colliders_.push_back(&col); });
+      return true;
+    });
+    colliders_scene_ = scene.serial();
+    colliders_version_ = scene.hierarchy_version();
+  }
   entries_.clear();
-  scene.visit([&](SceneObject& o) {
-    if (!o.active_in_hierarchy()) return false;
-    for (const auto& c : o.raw_components()) {
-      auto* col = dynamic_cast<Collider*>(c.get());
-      if (!col || !col->is_trigger() || !col->enabled() || col->destroyed()) continue;
-      WorldShape shape = col->world_shape();
-      if (shape.empty()) continue;
-      const Rect bounds = shape.bounds();
-      entries_.push_back({col, col->collider_id(), o.id(), std::move(shape), bounds});
-    }
-    return true;
-  });
+  for (Collider* col : colliders_) {
+    if (!col->is_trigger() || !col->is_active_and_enabled()) continue;
+    WorldShape shape = col->world_shape();
+    if (shape.empty()) continue;
+    const Rect bounds = shape.bounds();
+    entries_.push_back({col, col->collider_id(), col->object().id(), std::move(shape), bounds});
+  }
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> PhysicsSystem::sweep() {

@@ -54,6 +54,9 @@ class PhysicsSystem : public EngineSystem {
   static void notify(Collider& self, Collider& other);
   void forget(PairKey key);
 
+  std::vector<Collider*> colliders_;  // of active objects, in pre-order, until the hierarchy changes
+  std::uint64_t colliders_scene_ = 0;
+  std::uint64_t colliders_version_ = 0;
   std::vector<Entry> entries_;
   std::vector<std::size_t> by_left_;
   std::vector<PairKey> overlapping_;  // sorted

@@ -46,6 +46,10 @@ Rect Camera::view_of(Vec2 center, float orthographic_size) {
 }
 
 Camera* Camera::main(Scene& scene) {
+  // Asked several times a frame; the answer only changes with the hierarchy (enabled flags included).
+  static std::uint64_t cached_scene = 0, cached_version = 0;
+  static Camera* cached = nullptr;
+  if (cached_scene == scene.serial() && cached_version == scene.hierarchy_version()) return cached;
   Camera* found = nullptr;
   scene.visit([&](SceneObject& o) {
     if (found || !o.active_in_hierarchy()) return false;
@@ -56,6 +60,9 @@ Camera* Camera::main(Scene& scene) {
       }
     return !found;
   });
+  cached_scene = scene.serial();
+  cached_version = scene.hierarchy_version();
+  cached = found;
   return found;
 }
 

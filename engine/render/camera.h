@@ -15,6 +15,10 @@ class Scene;
 
 class Camera : public Component {
  public:
+  static inline const ComponentFamily family;
+  using family_root = Camera;
+  Camera() { join_family(family); }
+
   static constexpr float kAspect = 16.0f / 9.0f;
   static constexpr float kDefaultOrthographicSize = 540.0f;
 

@@ -5,7 +5,18 @@
 namespace engine {
 
 DrawItem& DrawList::add(DrawKind kind, const DrawKey& key, Color color, const DrawState& state) {
-  DrawItem& item = items_.emplace_back();
+  if (size_ == items_.size()) items_.emplace_back();
+  DrawItem& item = items_[size_++];
+  // A reused item keeps its buffers' capacity; every field is set anew.
+  item.sprite.reset();
+  for (Vec2& c : item.corners) c = {};
+  item.font.clear();
+  item.font_size = 0;
+  item.line_height = 0;
+  item.lines.clear();
+  item.vertices.clear();
+  item.vertex_colors.clear();
+  item.indices.clear();
   item.kind = kind;
   item.key = key;
   item.color = color;
@@ -16,8 +27,20 @@ DrawItem& DrawList::add(DrawKind kind, const DrawKey& key, Color color, const Dr
 }
 
 void DrawList::sort() {
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+  const auto by_key = [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; };
+  // Items come in hierarchy pre-order, so a scene that uses no sorting orders or depths is sorted
+  // already; otherwise order indices, then move each item once.
+  const auto end = items_.begin() + static_cast<std::ptrdiff_t>(size_);
+  if (std::is_sorted(items_.begin(), end, by_key)) return;
+  std::vector<std::size_t> order(size_);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [this](std::size_t a, std::size_t b) { return items_[a].key < items_[b].key; });
+  std::vector<DrawItem> sorted;
+  sorted.reserve(items_.size());
+  for (std::size_t i : order) sorted.push_back(std::move(items_[i]));
+  for (std::size_t i = size_; i < items_.size(); ++i) sorted.push_back(std::move(items_[i]));
+  items_ = std::move(sorted);
 }
 
 }  // namespace engine

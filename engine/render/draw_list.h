@@ -2,6 +2,7 @@
 // The sorted list of what to draw this frame, in world units (1920 x 1080, origin at the centre, y up).
 // The engine builds it; a backend only maps world to screen through the camera and draws each item in
 // order. Graphics emit items; the list sorts them by DrawKey, stable within one key.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,14 @@ class DrawList {
   DrawItem& add(DrawKind kind, const DrawKey& key, Color color, const DrawState& state);
   // Stable: items with equal keys keep the order they were added in.
   void sort();
-  void clear() { items_.clear(); }
-  const std::vector<DrawItem>& items() const { return items_; }
-  std::vector<DrawItem>& items() { return items_; }
+  void clear() { size_ = 0; }
+  std::span<const DrawItem> items() const { return {items_.data(), size_}; }
+  std::span<DrawItem> items() { return {items_.data(), size_}; }
 
  private:
+  // The first size_ items are the list; the rest keep their buffers for the next frame's items.
   std::vector<DrawItem> items_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace engine

@@ -13,15 +13,17 @@ namespace {
 void walk(const SceneObject& object, DrawState state, DrawList& out) {
   if (object.destroyed() || !object.active_in_hierarchy()) return;
   // Groups act on the object's own graphics; masks only on its descendants.
-  for (const TransparencyGroup* g : object.get_components<TransparencyGroup>())
-    if (g->enabled()) state.alpha *= g->alpha();
-  for (const Graphic* g : object.get_components<Graphic>())
-    if (g->enabled()) g->emit(out, state);
-  for (const RectMask* m : object.get_components<RectMask>())
-    if (m->clips()) {
-      state.clip = state.clipped ? RectMask::intersect(state.clip, m->world_rect()) : m->world_rect();
-      state.clipped = true;
-    }
+  object.for_each_component<TransparencyGroup>([&state](const TransparencyGroup& g) {
+    if (g.enabled()) state.alpha *= g.alpha();
+  });
+  object.for_each_component<Graphic>([&](const Graphic& g) {
+    if (g.enabled()) g.emit(out, state);
+  });
+  object.for_each_component<RectMask>([&state](const RectMask& m) {
+    if (!m.clips()) return;
+    state.clip = state.clipped ? RectMask::intersect(state.clip, m.world_rect()) : m.world_rect();
+    state.clipped = true;
+  });
   for (const auto& child : object.raw_children()) walk(*child, state, out);
 }
 

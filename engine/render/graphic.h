@@ -14,6 +14,10 @@ struct DrawState;
 
 class Graphic : public Component {
  public:
+  static inline const ComponentFamily family;
+  using family_root = Graphic;
+  Graphic() { join_family(family); }
+
   Color color() const { return _color; }
   void set_color(Color c) { _color = c; }
   int sorting_order() const { return _sortingOrder; }

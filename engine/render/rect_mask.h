@@ -13,6 +13,10 @@ class SceneObject;
 
 class RectMask : public Component {
  public:
+  static inline const ComponentFamily family;
+  using family_root = RectMask;
+  RectMask() { join_family(family); }
+
   // Whether the mask clips at all: enabled and on an object with a rect.
   bool clips() const;
   // The world-space axis-aligned bounds of the object's rect.

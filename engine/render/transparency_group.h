@@ -12,6 +12,10 @@ class SceneObject;
 
 class TransparencyGroup : public Component {
  public:
+  static inline const ComponentFamily family;
+  using family_root = TransparencyGroup;
+  TransparencyGroup() { join_family(family); }
+
   float alpha() const { return _alpha; }
   void set_alpha(float a) { _alpha = a; }
   bool interactable() const { return _interactable; }

@@ -16,6 +16,10 @@ namespace engine {
 
 class Button : public Component {
  public:
+  static inline const ComponentFamily family;
+  using family_root = Button;
+  Button() { join_family(family); }
+
   bool interactable() const { return _interactable; }
   void set_interactable(bool i) { _interactable = i; }
   // Whether a tap would click it now: interactable, enabled, active, and no enclosing transparency

@@ -25,6 +25,10 @@ class SceneObject;
 
 class ScrollView : public Component {
  public:
+  static inline const ComponentFamily family;
+  using family_root = ScrollView;
+  ScrollView() { join_family(family); }
+
   // How far, in world units, the pointer must move before a press becomes a drag.
   static constexpr float kDragThreshold = 12.0f;
 

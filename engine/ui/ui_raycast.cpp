@@ -26,7 +26,7 @@ UiHit ui_raycast(Scene& scene, Vec2 world) {
     bool on_rect = false;
     bool tested = false;
     for (Component* c : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(c);
+      auto* g = component_cast<Graphic>(c);
       auto* target = dynamic_cast<RaycastTarget*>(c);
       if (!g || !target || !target->raycast_target() || !g->is_active_and_enabled()) continue;
       if (!tested) {
