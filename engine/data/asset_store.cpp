@@ -13,6 +13,8 @@ void AssetStore::set_content_root(fs::path root) {
   std::error_code ec;
   root_ = root.empty() ? root : fs::weakly_canonical(root, ec);
   if (ec) root_ = std::move(root);
+  // "content/" and "content" name the same folder; a trailing slash must not make every path leave it.
+  if (!root_.empty() && !root_.has_filename()) root_ = root_.parent_path();
   cache_.clear();
 }
 

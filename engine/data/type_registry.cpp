@@ -48,11 +48,22 @@ bool TypeInfo::is_a(std::string_view type_name) const {
   return false;
 }
 
+namespace {
+
+void apply_defaults(const TypeInfo& info, void* self) {
+  for (const auto& f : info.fields) {
+    if (f.type->kind == FieldKind::Record)
+      if (const TypeInfo* r = TypeRegistry::global().find(f.type->type)) apply_defaults(*r, f.address(self));
+    if (f.apply_default) f.apply_default(self);  // a default for the whole record wins over its parts
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Component> TypeInfo::instantiate() const {
+  if (!create) return nullptr;
   auto c = create();
-  void* self_ptr = self(c.get());
-  for (const auto& f : fields)
-    if (f.apply_default) f.apply_default(self_ptr);
+  apply_defaults(*this, self(c.get()));
   return c;
 }
 

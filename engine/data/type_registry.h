@@ -91,7 +91,8 @@ struct TypeInfo {
   const FieldInfo* field(std::string_view n) const;
   const OperationInfo* operation(std::string_view n) const;
   bool is_a(std::string_view type_name) const;
-  // A new component with every registered default applied.
+  // A new component with every registered default applied (records' own defaults included);
+  // nullptr for an abstract type.
   std::unique_ptr<Component> instantiate() const;
 };
 

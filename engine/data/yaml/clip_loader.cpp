@@ -1,0 +1,218 @@
+#include "engine/data/yaml/clip_loader.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+
+#include "engine/data/yaml/key_map.h"
+#include "engine/data/yaml/yaml_file.h"
+#include "engine/data/yaml/yaml_values.h"
+
+namespace engine {
+
+namespace {
+
+std::string number_text(float f) {
+  std::string s = std::to_string(f);
+  while (s.size() > 1 && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimationClip> ClipLoader::load_file(const std::filesystem::path& file, const std::string& label,
+                                                     LoadErrors& errors) {
+  YAML::Node root;
+  std::string problem;
+  const YamlFile::Result r = YamlFile::parse(file, label, root, problem, errors);
+  if (r == YamlFile::Result::Missing || r == YamlFile::Result::Unreachable) errors.add(label, problem);
+  if (r != YamlFile::Result::Ok) return nullptr;
+  return build(root, label, errors);
+}
+
+std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const std::string& label, LoadErrors& errors) {
+  const ValueReader v;
+  std::string error;
+  bool bad = false;
+  auto fail = [&](const YAML::Mark& mark, const std::string& message) {
+    bad = true;
+    errors.add(label, mark, message);
+  };
+  if (!root.IsMap()) {
+    fail(root.Mark(),
+         "a clip file is a map with clip, length, wrap, curves and events, got " + ValueReader::describe(root));
+    return nullptr;
+  }
+  const KeyMap keys(root, {"clip", "length", "wrap", "curves", "events"}, "a clip file");
+  for (const auto& p : keys.problems()) fail(p.mark, p.message);
+
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = std::filesystem::path(label).stem().string();
+  if (keys.has("clip") && !v.text(keys.value("clip"), clip->name, error)) fail(keys.mark("clip"), "clip: " + error);
+  if (keys.has("wrap")) {
+    int wrap = 0;
+    if (v.enumeration(keys.value("wrap"), enum_names(WrapMode{}), wrap, error))
+      clip->wrap = static_cast<WrapMode>(wrap);
+    else
+      fail(keys.mark("wrap"), "wrap: " + error);
+  }
+  float last_time = 0;
+
+  const YAML::Node curves = keys.value("curves");
+  if (keys.has("curves") && !ValueReader::is_null(curves) && !curves.IsSequence())
+    fail(keys.mark("curves"), "curves: expected a list, got " + ValueReader::describe(curves));
+  if (curves.IsDefined() && curves.IsSequence())
+    for (auto it = curves.begin(); it != curves.end(); ++it) {
+      const YAML::Node node = *it;
+      if (!node.IsMap()) {
+        fail(node.Mark(),
+             "a curve is a map with path, property, interpolation and keys, got " + ValueReader::describe(node));
+        continue;
+      }
+      const KeyMap ck(node, {"path", "property", "interpolation", "keys"}, "a curve");
+      for (const auto& p : ck.problems()) fail(p.mark, p.message);
+      AnimationCurve curve;
+      if (ck.has("path") && !ValueReader::is_null(ck.value("path")) && !v.text(ck.value("path"), curve.path, error))
+        fail(ck.mark("path"), "path: " + error);
+      int property = 0;
+      if (!ck.has("property")) {
+        fail(node.Mark(), "a curve needs a property");
+        continue;
+      }
+      if (!v.enumeration(ck.value("property"), enum_names(CurveProperty{}), property, error)) {
+        fail(ck.mark("property"), "property: " + error);
+        continue;
+      }
+      curve.property = static_cast<CurveProperty>(property);
+      if (ck.has("interpolation")) {
+        int interpolation = 0;
+        if (v.enumeration(ck.value("interpolation"), enum_names(Interpolation{}), interpolation, error))
+          curve.interpolation = static_cast<Interpolation>(interpolation);
+        else
+          fail(ck.mark("interpolation"), "interpolation: " + error);
+      }
+      const YAML::Node key_list = ck.value("keys");
+      if (!ck.has("keys") || !key_list.IsSequence() || key_list.size() == 0) {
+        fail(ck.has("keys") ? ck.mark("keys") : node.Mark(), "a curve needs keys: [[time, value], ...]");
+        continue;
+      }
+      bool first = true;
+      float previous = 0;
+      for (auto k = key_list.begin(); k != key_list.end(); ++k) {
+        const YAML::Node key = *k;
+        if (!key.IsSequence() || key.size() != 2) {
+          fail(key.Mark(), "a key is [time, value], got " + ValueReader::describe(key));
+          continue;
+        }
+        float time = 0;
+        if (!v.number(key[0], time, error)) {
+          fail(key[0].Mark(), "key time: " + error);
+          continue;
+        }
+        if (time < 0) {
+          fail(key[0].Mark(), "key time " + number_text(time) + " is negative");
+          continue;
+        }
+        if (!first && time <= previous) {
+          fail(key[0].Mark(), "key times must ascend: " + number_text(time) + " after " + number_text(previous));
+          continue;
+        }
+        first = false;
+        previous = time;
+        last_time = std::max(last_time, time);
+        const YAML::Node value = key[1];
+        if (curve.property == CurveProperty::Sprite) {
+          std::string path;
+          if (!v.text(value, path, error)) {
+            fail(value.Mark(), "a sprite key's value is a picture path, got " + ValueReader::describe(value));
+            continue;
+          }
+          std::string load_error;
+          auto asset = store_.load(Sprite::asset_kind, path, load_error);
+          auto sprite = std::dynamic_pointer_cast<const Sprite>(asset);
+          if (!asset) {
+            bad = true;
+            errors.add_asset_error(label, value.Mark(), {}, {}, load_error);
+          } else if (!sprite) {
+            fail(value.Mark(), "'" + path + "' is not a picture");
+          } else {
+            curve.sprite_keys.push_back({time, std::move(sprite)});
+          }
+          continue;
+        }
+        float number = 0;
+        bool flag = false;
+        if (curve.property == CurveProperty::Active && v.boolean(value, flag, error))
+          number = flag ? 1.0f : 0.0f;
+        else if (!v.number(value, number, error)) {
+          fail(value.Mark(), "key value: " + error);
+          continue;
+        }
+        curve.keys.push_back({time, number});
+      }
+      clip->curves.push_back(std::move(curve));
+    }
+
+  const YAML::Node events = keys.value("events");
+  if (keys.has("events") && !ValueReader::is_null(events) && !events.IsSequence())
+    fail(keys.mark("events"), "events: expected a list, got " + ValueReader::describe(events));
+  if (events.IsDefined() && events.IsSequence()) {
+    float previous = 0;
+    for (auto it = events.begin(); it != events.end(); ++it) {
+      const YAML::Node node = *it;
+      if (!node.IsMap()) {
+        fail(node.Mark(), "an event is {time: t, call: Operation, arg: value}, got " + ValueReader::describe(node));
+        continue;
+      }
+      const KeyMap ek(node, {"time", "call", "arg"}, "an event");
+      for (const auto& p : ek.problems()) fail(p.mark, p.message);
+      AnimationEvent event;
+      bool ok = true;
+      if (!ek.has("time")) {
+        fail(node.Mark(), "an event needs a time");
+        ok = false;
+      } else if (!v.number(ek.value("time"), event.time, error)) {
+        fail(ek.mark("time"), "time: " + error);
+        ok = false;
+      } else if (event.time < 0) {
+        fail(ek.mark("time"), "event time " + number_text(event.time) + " is negative");
+        ok = false;
+      } else if (event.time < previous) {
+        fail(ek.mark("time"),
+             "event times must not go back: " + number_text(event.time) + " after " + number_text(previous));
+        ok = false;
+      }
+      if (!ek.has("call")) {
+        fail(node.Mark(), "an event needs 'call: Operation'");
+        ok = false;
+      } else if (!v.text(ek.value("call"), event.call, error) || event.call.empty()) {
+        fail(ek.mark("call"), "call: expected an operation name, got " + ValueReader::describe(ek.value("call")));
+        ok = false;
+      }
+      if (ek.has("arg") && !v.call_arg(ek.value("arg"), event.arg, error)) {
+        fail(ek.mark("arg"), "arg: " + error);
+        ok = false;
+      }
+      if (!ok) continue;
+      previous = event.time;
+      last_time = std::max(last_time, event.time);
+      clip->events.push_back(std::move(event));
+    }
+  }
+
+  clip->length = last_time;
+  if (keys.has("length")) {
+    float length = 0;
+    if (!v.number(keys.value("length"), length, error))
+      fail(keys.mark("length"), "length: " + error);
+    else if (length < 0)
+      fail(keys.mark("length"), "length " + number_text(length) + " is negative");
+    else
+      clip->length = length;
+  }
+  if (bad) return nullptr;
+  return clip;
+}
+
+}  // namespace engine

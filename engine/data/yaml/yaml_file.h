@@ -1,0 +1,31 @@
+#pragma once
+// Reading one content file as a YAML document. Problems reaching the file are returned for the
+// caller to report where the file was named; problems inside it are reported with their positions.
+// Content paths go through AssetStore::resolve, so a file outside the content folder is never read.
+#include <yaml-cpp/node/node.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/data/asset_store.h"
+#include "engine/data/yaml/load_errors.h"
+
+namespace engine {
+
+class YamlFile {
+ public:
+  enum class Result {
+    Ok,
+    Missing,      // no such file
+    Unreachable,  // refused (outside the content folder) or unreadable: `problem` says why
+    Malformed,    // not YAML, or more than one document: already reported with its position
+  };
+
+  // label is the name error lines give the file (its content path).
+  static Result parse(const std::filesystem::path& file, const std::string& label, YAML::Node& root,
+                      std::string& problem, LoadErrors& errors);
+  static Result read(const AssetStore& store, const std::string& content_path, YAML::Node& root,
+                     std::filesystem::path& file, std::string& problem, LoadErrors& errors);
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/data/yaml/yaml_values.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// Both leave out untouched unless the whole text is the number.
+bool parse_int(std::string_view s, int& out) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  int v = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc{} || r.ptr != s.data() + s.size()) return false;
+  out = v;
+  return true;
+}
+
+bool parse_float(std::string_view s, float& out) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  float v = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc{} || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool ValueReader::is_null(const YAML::Node& node) { return !node.IsDefined() || node.IsNull(); }
+
+std::string ValueReader::describe(const YAML::Node& node) {
+  if (is_null(node)) return "nothing";
+  if (node.IsMap()) return "a map";
+  if (node.IsSequence()) return "a list";
+  std::string s = node.Scalar();
+  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  return "'" + s + "'";
+}
+
+YAML::Mark ValueReader::mark_of(const YAML::Node& value, const YAML::Node& key) {
+  if (!value.IsDefined()) return key.Mark();
+  const YAML::Mark v = value.Mark();
+  if (value.IsNull() && (v.is_null() || v.line != key.Mark().line)) return key.Mark();
+  return v;
+}
+
+std::string ValueReader::scalar(const YAML::Node& node) const {
+  return placeholders_ ? placeholders_->apply(node.Scalar()) : node.Scalar();
+}
+
+bool ValueReader::text(const YAML::Node& node, std::string& out, std::string& error) const {
+  if (is_null(node) || !node.IsScalar()) {
+    error = "expected a string, got " + describe(node);
+    return false;
+  }
+  out = scalar(node);
+  return true;
+}
+
+bool ValueReader::boolean(const YAML::Node& node, bool& out, std::string& error) const {
+  if (!is_null(node) && node.IsScalar()) {
+    const std::string s = scalar(node);
+    if (s == "true" || s == "True" || s == "TRUE") {
+      out = true;
+      return true;
+    }
+    if (s == "false" || s == "False" || s == "FALSE") {
+      out = false;
+      return true;
+    }
+  }
+  error = "expected true or false, got " + describe(node);
+  return false;
+}
+
+bool ValueReader::integer(const YAML::Node& node, int& out, std::string& error) const {
+  if (!is_null(node) && node.IsScalar() && parse_int(scalar(node), out)) return true;
+  error = "expected an integer, got " + describe(node);
+  return false;
+}
+
+bool ValueReader::number(const YAML::Node& node, float& out, std::string& error) const {
+  if (!is_null(node) && node.IsScalar() && parse_float(scalar(node), out)) return true;
+  error = "expected a number, got " + describe(node);
+  return false;
+}
+
+bool ValueReader::vec2(const YAML::Node& node, Vec2& out, std::string& error) const {
+  if (!is_null(node) && node.IsSequence() && node.size() == 2) {
+    std::string ignored;
+    Vec2 v;
+    if (number(node[0], v.x, ignored) && number(node[1], v.y, ignored)) {
+      out = v;
+      return true;
+    }
+  }
+  error = "expected [x, y], got " + describe(node);
+  return false;
+}
+
+bool ValueReader::color(const YAML::Node& node, Color& out, std::string& error) const {
+  const char* expected = "expected a colour [r, g, b, a] (0..1) or \"#RRGGBB\" / \"#RRGGBBAA\", got ";
+  if (is_null(node)) {
+    error = std::string(expected) + "nothing (a '#' colour must be in quotes)";
+    return false;
+  }
+  if (node.IsScalar()) {
+    const std::string s = scalar(node);
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+      int channels[4] = {0, 0, 0, 255};
+      bool ok = true;
+      for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+        const int hi = hex_digit(s[i + 1]), lo = hex_digit(s[i + 2]);
+        if (hi < 0 || lo < 0)
+          ok = false;
+        else
+          channels[i / 2] = hi * 16 + lo;
+      }
+      if (ok) {
+        out = Color::rgba8(channels[0], channels[1], channels[2], channels[3]);
+        return true;
+      }
+    }
+  } else if (node.IsSequence() && (node.size() == 3 || node.size() == 4)) {
+    float ch[4] = {1, 1, 1, 1};
+    bool ok = true;
+    std::string ignored;
+    for (std::size_t i = 0; i < node.size() && ok; ++i) ok = number(node[i], ch[i], ignored);
+    if (ok) {
+      for (std::size_t i = 0; i < node.size(); ++i)
+        if (ch[i] < 0.0f || ch[i] > 1.0f) {
+          error = "colour channel " + node[i].Scalar() + " is outside 0..1";
+          return false;
+        }
+      out = {ch[0], ch[1], ch[2], ch[3]};
+      return true;
+    }
+  }
+  error = expected + describe(node);
+  return false;
+}
+
+bool ValueReader::enumeration(const YAML::Node& node, const std::vector<std::string>& names, int& out,
+                              std::string& error) const {
+  std::string list;
+  for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+  if (!is_null(node) && node.IsScalar()) {
+    const std::string s = scalar(node);
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i] == s) {
+        out = static_cast<int>(i);
+        return true;
+      }
+    error = "unknown value '" + s + "' (one of: " + list + ")";
+    return false;
+  }
+  error = "expected one of: " + list + "; got " + describe(node);
+  return false;
+}
+
+bool ValueReader::call_arg(const YAML::Node& node, CallArg& out, std::string& error) const {
+  if (is_null(node)) {
+    out = std::monostate{};
+    return true;
+  }
+  if (!node.IsScalar()) {
+    error = "expected an int, a number or a string, got " + describe(node);
+    return false;
+  }
+  const std::string s = scalar(node);
+  const bool plain = node.Tag() == "?" || (placeholders_ && s != node.Scalar());
+  if (plain) {
+    int i = 0;
+    if (parse_int(s, i)) {
+      out = i;
+      return true;
+    }
+    float f = 0;
+    if (parse_float(s, f)) {
+      out = f;
+      return true;
+    }
+  }
+  out = s;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Plain values read from YAML nodes. Each reader returns false and says why in `error` when the node
+// does not hold a value of its kind; the caller knows where the node sits and reports it.
+//   bool     true / false
+//   int      42, -3
+//   float    1.5, 2 (an int is accepted)
+//   string   any scalar
+//   Vec2     [x, y]
+//   Color    [r, g, b] or [r, g, b, a], channels 0..1, or "#RRGGBB" / "#RRGGBBAA" (quoted: a bare
+//            '#' starts a YAML comment)
+//   enum     a name from the enum's names
+// Inside a grid cell every string (and the text of every number) first has the cell's placeholders
+// replaced.
+#include <yaml-cpp/node/node.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/data/call_arg.h"
+#include "engine/data/yaml/placeholders.h"
+
+namespace engine {
+
+class ValueReader {
+ public:
+  explicit ValueReader(const Placeholders* placeholders = nullptr) : placeholders_(placeholders) {}
+
+  const Placeholders* placeholders() const { return placeholders_; }
+
+  bool text(const YAML::Node& node, std::string& out, std::string& error) const;
+  bool boolean(const YAML::Node& node, bool& out, std::string& error) const;
+  bool integer(const YAML::Node& node, int& out, std::string& error) const;
+  bool number(const YAML::Node& node, float& out, std::string& error) const;
+  bool vec2(const YAML::Node& node, Vec2& out, std::string& error) const;
+  bool color(const YAML::Node& node, Color& out, std::string& error) const;
+  bool enumeration(const YAML::Node& node, const std::vector<std::string>& names, int& out, std::string& error) const;
+  // An operation's argument: null is none; a plain integer stays an int, a plain number is a float,
+  // anything else is a string ("3" in quotes is the text "3"). In a grid cell a quoted scalar whose
+  // placeholders were replaced counts as plain, so that arg: "{index}" passes the number.
+  bool call_arg(const YAML::Node& node, CallArg& out, std::string& error) const;
+
+  // Null: ~, null, or nothing written.
+  static bool is_null(const YAML::Node& node);
+  // "a map", "a list", "nothing" or the scalar in quotes (shortened), for messages.
+  static std::string describe(const YAML::Node& node);
+  // Where to report a map's value: a value written as nothing has no place of its own, so its key's.
+  static YAML::Mark mark_of(const YAML::Node& value, const YAML::Node& key);
+
+ private:
+  std::string scalar(const YAML::Node& node) const;
+
+  const Placeholders* placeholders_;
+};
+
+}  // namespace engine

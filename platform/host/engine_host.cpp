@@ -1,0 +1,90 @@
+#include "platform/host/engine_host.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "engine/data/yaml/animation_loaders.h"
+#include "engine/io/app_services.h"
+#include "engine/io/audio_clip.h"
+#include "engine/io/audio_output.h"
+#include "engine/io/display.h"
+#include "engine/io/register_io_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/picture_loader.h"
+#include "engine/render/register_render_types.h"
+#include "engine/anim/register_anim_types.h"
+#include "engine/ui/font.h"
+#include "engine/ui/register_ui_types.h"
+
+namespace engine {
+
+void register_engine_types() {
+  register_io_types();
+  register_render_types();
+  register_ui_types();
+  register_anim_types();
+  register_physics_types();
+}
+
+EngineHost::EngineHost(const HostOptions& options)
+    : assets_(options.content_root), store_(options.store_file), loader_(assets_), engine_(options.seed) {
+  register_engine_types();
+  add_picture_loader(assets_);
+  add_font_loader(assets_);
+  assets_.add_loader("sound", load_audio_clip);
+  add_animation_loaders(assets_);
+
+  fonts_.set_default_font(options.default_font);
+  engine_.time().set_fixed_step(options.fixed_step);
+  engine_.set_service<AssetStore>(&assets_);
+  engine_.set_service<KeyValueStore>(&store_);
+  engine_.set_service<FontMetrics>(&fonts_);
+  engine_.set_service<Input>(&input_);
+  engine_.set_service<RenderSystem>(&render_);
+  // Systems run in the order added; each acts in its own step of the frame.
+  engine_.add_system(input_);
+  engine_.add_system(ui_);
+  engine_.add_system(animation_);
+  engine_.add_system(physics_);
+  engine_.add_system(render_);
+  engine_.scenes().set_loader(loader_.as_scene_manager_loader());
+}
+
+EngineHost::~EngineHost() = default;
+
+void EngineHost::set_audio_output(AudioOutput* output) { engine_.set_service<AudioOutput>(output); }
+void EngineHost::set_display(Display* display) { engine_.set_service<Display>(display); }
+void EngineHost::set_app_services(AppServices* app) { engine_.set_service<AppServices>(app); }
+
+bool EngineHost::load_build_list(std::vector<std::string>& errors) {
+  const std::string name = "build.yaml";
+  std::filesystem::path file;
+  std::string error;
+  if (!assets_.resolve(name, file, error) || !std::filesystem::is_regular_file(file)) {
+    errors.push_back(name + ": the build list is missing" + (error.empty() ? "" : " (" + error + ")"));
+    return false;
+  }
+  try {
+    const YAML::Node root = YAML::LoadFile(file.string());
+    const YAML::Node scenes = root["scenes"];
+    if (!scenes || !scenes.IsSequence()) {
+      errors.push_back(name + ":1:1: expected `scenes:` with a list of scene files");
+      return false;
+    }
+    std::vector<std::string> list;
+    for (const auto& s : scenes) {
+      if (!s.IsScalar()) {
+        errors.push_back(name + ":" + std::to_string(s.Mark().line + 1) + ":" + std::to_string(s.Mark().column + 1) +
+                         ": a scene entry must be a file path");
+        return false;
+      }
+      list.push_back(s.as<std::string>());
+    }
+    engine_.scenes().set_build_list(std::move(list));
+    return true;
+  } catch (const YAML::Exception& e) {
+    errors.push_back(name + ":" + std::to_string(e.mark.line + 1) + ":" + std::to_string(e.mark.column + 1) + ": " + e.msg);
+    return false;
+  }
+}
+
+}  // namespace engine
