@@ -85,4 +85,18 @@ struct Mat2x3 {
   }
 };
 
+// The axis-aligned bounds of a rectangle carried through a transform (rotation and mirroring included).
+inline Rect transformed_bounds(const Mat2x3& m, const Rect& r) {
+  const Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
+                     m.apply({r.x, r.y + r.h})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = p.x < x0 ? p.x : x0;
+    x1 = p.x > x1 ? p.x : x1;
+    y0 = p.y < y0 ? p.y : y0;
+    y1 = p.y > y1 ? p.y : y1;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace engine

@@ -8,20 +8,7 @@ namespace engine {
 
 bool RectMask::clips() const { return enabled() && object().has_rect(); }
 
-Rect RectMask::world_rect() const {
-  const Rect r = object().local_rect();
-  const Mat2x3 m = object().world_matrix();
-  const Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
-                     m.apply({r.x, r.y + r.h})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect RectMask::world_rect() const { return transformed_bounds(object().world_matrix(), object().local_rect()); }
 
 Rect RectMask::intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

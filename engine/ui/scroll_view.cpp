@@ -44,18 +44,7 @@ void ScrollView::reflect(TypeBuilder<ScrollView>& t) {
 
 Rect ScrollView::content_bounds() const {
   const SceneObject& c = *_content;
-  const Rect r = c.local_rect();
-  const Mat2x3 to_viewport = viewport().world_matrix().inverse() * c.world_matrix();
-  const Vec2 corners[4] = {to_viewport.apply({r.x, r.y}), to_viewport.apply({r.x + r.w, r.y}),
-                           to_viewport.apply({r.x + r.w, r.y + r.h}), to_viewport.apply({r.x, r.y + r.h})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vec2& p : corners) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return transformed_bounds(viewport().world_matrix().inverse() * c.world_matrix(), c.local_rect());
 }
 
 void ScrollView::move_content(Vec2 viewport_delta) {
