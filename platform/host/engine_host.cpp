@@ -1,8 +1,8 @@
 #include "platform/host/engine_host.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include "engine/data/yaml/animation_loaders.h"
+#include "engine/data/yaml/load_errors.h"
+#include "engine/data/yaml/yaml_file.h"
 #include "engine/io/app_services.h"
 #include "engine/io/audio_clip.h"
 #include "engine/io/audio_output.h"
@@ -63,28 +63,30 @@ bool EngineHost::load_build_list(std::vector<std::string>& errors) {
     errors.push_back(name + ": the build list is missing" + (error.empty() ? "" : " (" + error + ")"));
     return false;
   }
-  try {
-    const YAML::Node root = YAML::LoadFile(file.string());
-    const YAML::Node scenes = root["scenes"];
-    if (!scenes || !scenes.IsSequence()) {
-      errors.push_back(name + ":1:1: expected `scenes:` with a list of scene files");
-      return false;
-    }
-    std::vector<std::string> list;
-    for (const auto& s : scenes) {
-      if (!s.IsScalar()) {
-        errors.push_back(name + ":" + std::to_string(s.Mark().line + 1) + ":" + std::to_string(s.Mark().column + 1) +
-                         ": a scene entry must be a file path");
-        return false;
-      }
-      list.push_back(s.as<std::string>());
-    }
-    engine_.scenes().set_build_list(std::move(list));
-    return true;
-  } catch (const YAML::Exception& e) {
-    errors.push_back(name + ":" + std::to_string(e.mark.line + 1) + ":" + std::to_string(e.mark.column + 1) + ": " + e.msg);
+  LoadErrors problems;
+  YamlNode root;
+  std::string problem;
+  const YamlFile::Result read = YamlFile::parse(file, name, root, problem, problems);
+  if (read == YamlFile::Result::Missing || read == YamlFile::Result::Unreachable) problems.add(name, problem);
+  if (read != YamlFile::Result::Ok) {
+    problems.append_to(errors);
     return false;
   }
+  const YamlNode scenes = root["scenes"];
+  if (!scenes.is_sequence()) {
+    errors.push_back(name + ":1:1: expected `scenes:` with a list of scene files");
+    return false;
+  }
+  std::vector<std::string> list;
+  for (const YamlNode& s : scenes) {
+    if (!s.is_scalar()) {
+      errors.push_back(LoadErrors::format(name, s.mark(), {}, {}, "a scene entry must be a file path"));
+      return false;
+    }
+    list.push_back(s.scalar());
+  }
+  engine_.scenes().set_build_list(std::move(list));
+  return true;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/data/yaml/animator_loader.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <set>
 
 #include "engine/data/yaml/key_map.h"
@@ -12,7 +10,7 @@ namespace engine {
 
 std::shared_ptr<AnimatorController> AnimatorLoader::load_file(const std::filesystem::path& file,
                                                               const std::string& label, LoadErrors& errors) {
-  YAML::Node root;
+  YamlNode root;
   std::string problem;
   const YamlFile::Result r = YamlFile::parse(file, label, root, problem, errors);
   if (r == YamlFile::Result::Missing || r == YamlFile::Result::Unreachable) errors.add(label, problem);
@@ -20,17 +18,17 @@ std::shared_ptr<AnimatorController> AnimatorLoader::load_file(const std::filesys
   return build(root, label, errors);
 }
 
-std::shared_ptr<AnimatorController> AnimatorLoader::build(const YAML::Node& root, const std::string& label,
+std::shared_ptr<AnimatorController> AnimatorLoader::build(const YamlNode& root, const std::string& label,
                                                           LoadErrors& errors) {
   const ValueReader v;
   std::string error;
   bool bad = false;
-  auto fail = [&](const YAML::Mark& mark, const std::string& message) {
+  auto fail = [&](const YamlMark& mark, const std::string& message) {
     bad = true;
     errors.add(label, mark, message);
   };
-  if (!root.IsMap()) {
-    fail(root.Mark(), "an animator file is a map with animator, default, states and transitions, got " +
+  if (!root.is_map()) {
+    fail(root.mark(), "an animator file is a map with animator, default, states and transitions, got " +
                           ValueReader::describe(root));
     return nullptr;
   }
@@ -44,21 +42,21 @@ std::shared_ptr<AnimatorController> AnimatorLoader::build(const YAML::Node& root
 
   // Names of every state written, even ones with other problems, so that they raise no second error.
   std::set<std::string> names;
-  const YAML::Node states = keys.value("states");
-  if (!keys.has("states") || !states.IsSequence() || states.size() == 0) {
-    fail(keys.has("states") ? keys.mark("states") : root.Mark(), "an animator needs states: [{name: ...}, ...]");
+  const YamlNode& states = keys.value("states");
+  if (!keys.has("states") || !states.is_sequence() || states.size() == 0) {
+    fail(keys.has("states") ? keys.mark("states") : root.mark(), "an animator needs states: [{name: ...}, ...]");
   } else {
     for (auto it = states.begin(); it != states.end(); ++it) {
-      const YAML::Node node = *it;
-      if (!node.IsMap()) {
-        fail(node.Mark(), "a state is {name: N, clip: path, speed: s}, got " + ValueReader::describe(node));
+      const YamlNode& node = *it;
+      if (!node.is_map()) {
+        fail(node.mark(), "a state is {name: N, clip: path, speed: s}, got " + ValueReader::describe(node));
         continue;
       }
       const KeyMap sk(node, {"name", "clip", "speed"}, "a state");
       for (const auto& p : sk.problems()) fail(p.mark, p.message);
       AnimatorState state;
       if (!sk.has("name")) {
-        fail(node.Mark(), "a state needs a name");
+        fail(node.mark(), "a state needs a name");
         continue;
       }
       if (!v.text(sk.value("name"), state.name, error) || state.name.empty()) {
@@ -100,21 +98,21 @@ std::shared_ptr<AnimatorController> AnimatorLoader::build(const YAML::Node& root
   }
 
   if (!keys.has("default")) {
-    fail(root.Mark(), "an animator needs a 'default' state");
+    fail(root.mark(), "an animator needs a 'default' state");
   } else if (!v.text(keys.value("default"), animator->default_state, error)) {
     fail(keys.mark("default"), "default: expected a state name, got " + ValueReader::describe(keys.value("default")));
   } else if (!names.count(animator->default_state)) {
     fail(keys.mark("default"), "default state '" + animator->default_state + "' is not one of the states");
   }
 
-  const YAML::Node transitions = keys.value("transitions");
-  if (keys.has("transitions") && !ValueReader::is_null(transitions) && !transitions.IsSequence())
+  const YamlNode& transitions = keys.value("transitions");
+  if (keys.has("transitions") && !ValueReader::is_null(transitions) && !transitions.is_sequence())
     fail(keys.mark("transitions"), "transitions: expected a list, got " + ValueReader::describe(transitions));
-  if (transitions.IsDefined() && transitions.IsSequence())
+  if (transitions.is_defined() && transitions.is_sequence())
     for (auto it = transitions.begin(); it != transitions.end(); ++it) {
-      const YAML::Node node = *it;
-      if (!node.IsMap()) {
-        fail(node.Mark(),
+      const YamlNode& node = *it;
+      if (!node.is_map()) {
+        fail(node.mark(),
              "a transition is {from: state, to: state, trigger: name}, got " + ValueReader::describe(node));
         continue;
       }
@@ -124,7 +122,7 @@ std::shared_ptr<AnimatorController> AnimatorLoader::build(const YAML::Node& root
       bool ok = true;
       auto state_name = [&](const char* key, std::string& out, bool any_allowed) {
         if (!tk.has(key)) {
-          fail(node.Mark(), std::string("a transition needs '") + key + "'");
+          fail(node.mark(), std::string("a transition needs '") + key + "'");
           ok = false;
         } else if (!v.text(tk.value(key), out, error)) {
           fail(tk.mark(key), std::string(key) + ": expected a state name, got " + ValueReader::describe(tk.value(key)));
@@ -141,7 +139,7 @@ std::shared_ptr<AnimatorController> AnimatorLoader::build(const YAML::Node& root
         ok = false;
       }
       if (ok && t.from == "any" && t.trigger.empty()) {
-        fail(node.Mark(), "a transition from any state needs a trigger");
+        fail(node.mark(), "a transition from any state needs a trigger");
         ok = false;
       }
       if (ok) animator->transitions.push_back(std::move(t));

@@ -10,8 +10,6 @@
 //   transitions:
 //     - {from: FadeIn, to: Idle}                  # no trigger: taken when FadeIn's clip ends
 //     - {from: any, to: FadeOut, trigger: FadeOut}  # from any state; needs a trigger
-#include <yaml-cpp/node/node.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/data/asset_store.h"
 #include "engine/data/yaml/load_errors.h"
+#include "engine/data/yaml/yaml_node.h"
 
 namespace engine {
 
@@ -29,7 +28,7 @@ class AnimatorLoader {
   // The animator in a file (label names it in error lines); nullptr when it has any problem.
   std::shared_ptr<AnimatorController> load_file(const std::filesystem::path& file, const std::string& label,
                                                 LoadErrors& errors);
-  std::shared_ptr<AnimatorController> build(const YAML::Node& root, const std::string& label, LoadErrors& errors);
+  std::shared_ptr<AnimatorController> build(const YamlNode& root, const std::string& label, LoadErrors& errors);
 
  private:
   AssetStore& store_;

@@ -1,7 +1,5 @@
 #include "engine/data/yaml/clip_loader.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 
 #include "engine/data/yaml/key_map.h"
@@ -23,7 +21,7 @@ std::string number_text(float f) {
 
 std::shared_ptr<AnimationClip> ClipLoader::load_file(const std::filesystem::path& file, const std::string& label,
                                                      LoadErrors& errors) {
-  YAML::Node root;
+  YamlNode root;
   std::string problem;
   const YamlFile::Result r = YamlFile::parse(file, label, root, problem, errors);
   if (r == YamlFile::Result::Missing || r == YamlFile::Result::Unreachable) errors.add(label, problem);
@@ -31,16 +29,16 @@ std::shared_ptr<AnimationClip> ClipLoader::load_file(const std::filesystem::path
   return build(root, label, errors);
 }
 
-std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const std::string& label, LoadErrors& errors) {
+std::shared_ptr<AnimationClip> ClipLoader::build(const YamlNode& root, const std::string& label, LoadErrors& errors) {
   const ValueReader v;
   std::string error;
   bool bad = false;
-  auto fail = [&](const YAML::Mark& mark, const std::string& message) {
+  auto fail = [&](const YamlMark& mark, const std::string& message) {
     bad = true;
     errors.add(label, mark, message);
   };
-  if (!root.IsMap()) {
-    fail(root.Mark(),
+  if (!root.is_map()) {
+    fail(root.mark(),
          "a clip file is a map with clip, length, wrap, curves and events, got " + ValueReader::describe(root));
     return nullptr;
   }
@@ -59,14 +57,14 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
   }
   float last_time = 0;
 
-  const YAML::Node curves = keys.value("curves");
-  if (keys.has("curves") && !ValueReader::is_null(curves) && !curves.IsSequence())
+  const YamlNode& curves = keys.value("curves");
+  if (keys.has("curves") && !ValueReader::is_null(curves) && !curves.is_sequence())
     fail(keys.mark("curves"), "curves: expected a list, got " + ValueReader::describe(curves));
-  if (curves.IsDefined() && curves.IsSequence())
+  if (curves.is_defined() && curves.is_sequence())
     for (auto it = curves.begin(); it != curves.end(); ++it) {
-      const YAML::Node node = *it;
-      if (!node.IsMap()) {
-        fail(node.Mark(),
+      const YamlNode& node = *it;
+      if (!node.is_map()) {
+        fail(node.mark(),
              "a curve is a map with path, property, interpolation and keys, got " + ValueReader::describe(node));
         continue;
       }
@@ -77,7 +75,7 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
         fail(ck.mark("path"), "path: " + error);
       int property = 0;
       if (!ck.has("property")) {
-        fail(node.Mark(), "a curve needs a property");
+        fail(node.mark(), "a curve needs a property");
         continue;
       }
       if (!v.enumeration(ck.value("property"), enum_names(CurveProperty{}), property, error)) {
@@ -92,40 +90,40 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
         else
           fail(ck.mark("interpolation"), "interpolation: " + error);
       }
-      const YAML::Node key_list = ck.value("keys");
-      if (!ck.has("keys") || !key_list.IsSequence() || key_list.size() == 0) {
-        fail(ck.has("keys") ? ck.mark("keys") : node.Mark(), "a curve needs keys: [[time, value], ...]");
+      const YamlNode& key_list = ck.value("keys");
+      if (!ck.has("keys") || !key_list.is_sequence() || key_list.size() == 0) {
+        fail(ck.has("keys") ? ck.mark("keys") : node.mark(), "a curve needs keys: [[time, value], ...]");
         continue;
       }
       bool first = true;
       float previous = 0;
       for (auto k = key_list.begin(); k != key_list.end(); ++k) {
-        const YAML::Node key = *k;
-        if (!key.IsSequence() || key.size() != 2) {
-          fail(key.Mark(), "a key is [time, value], got " + ValueReader::describe(key));
+        const YamlNode& key = *k;
+        if (!key.is_sequence() || key.size() != 2) {
+          fail(key.mark(), "a key is [time, value], got " + ValueReader::describe(key));
           continue;
         }
         float time = 0;
         if (!v.number(key[0], time, error)) {
-          fail(key[0].Mark(), "key time: " + error);
+          fail(key[0].mark(), "key time: " + error);
           continue;
         }
         if (time < 0) {
-          fail(key[0].Mark(), "key time " + number_text(time) + " is negative");
+          fail(key[0].mark(), "key time " + number_text(time) + " is negative");
           continue;
         }
         if (!first && time <= previous) {
-          fail(key[0].Mark(), "key times must ascend: " + number_text(time) + " after " + number_text(previous));
+          fail(key[0].mark(), "key times must ascend: " + number_text(time) + " after " + number_text(previous));
           continue;
         }
         first = false;
         previous = time;
         last_time = std::max(last_time, time);
-        const YAML::Node value = key[1];
+        const YamlNode value = key[1];
         if (curve.property == CurveProperty::Sprite) {
           std::string path;
           if (!v.text(value, path, error)) {
-            fail(value.Mark(), "a sprite key's value is a picture path, got " + ValueReader::describe(value));
+            fail(value.mark(), "a sprite key's value is a picture path, got " + ValueReader::describe(value));
             continue;
           }
           std::string load_error;
@@ -133,9 +131,9 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
           auto sprite = std::dynamic_pointer_cast<const Sprite>(asset);
           if (!asset) {
             bad = true;
-            errors.add_asset_error(label, value.Mark(), {}, {}, load_error);
+            errors.add_asset_error(label, value.mark(), {}, {}, load_error);
           } else if (!sprite) {
-            fail(value.Mark(), "'" + path + "' is not a picture");
+            fail(value.mark(), "'" + path + "' is not a picture");
           } else {
             curve.sprite_keys.push_back({time, std::move(sprite)});
           }
@@ -146,7 +144,7 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
         if (curve.property == CurveProperty::Active && v.boolean(value, flag, error))
           number = flag ? 1.0f : 0.0f;
         else if (!v.number(value, number, error)) {
-          fail(value.Mark(), "key value: " + error);
+          fail(value.mark(), "key value: " + error);
           continue;
         }
         curve.keys.push_back({time, number});
@@ -154,15 +152,15 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
       clip->curves.push_back(std::move(curve));
     }
 
-  const YAML::Node events = keys.value("events");
-  if (keys.has("events") && !ValueReader::is_null(events) && !events.IsSequence())
+  const YamlNode& events = keys.value("events");
+  if (keys.has("events") && !ValueReader::is_null(events) && !events.is_sequence())
     fail(keys.mark("events"), "events: expected a list, got " + ValueReader::describe(events));
-  if (events.IsDefined() && events.IsSequence()) {
+  if (events.is_defined() && events.is_sequence()) {
     float previous = 0;
     for (auto it = events.begin(); it != events.end(); ++it) {
-      const YAML::Node node = *it;
-      if (!node.IsMap()) {
-        fail(node.Mark(), "an event is {time: t, call: Operation, arg: value}, got " + ValueReader::describe(node));
+      const YamlNode& node = *it;
+      if (!node.is_map()) {
+        fail(node.mark(), "an event is {time: t, call: Operation, arg: value}, got " + ValueReader::describe(node));
         continue;
       }
       const KeyMap ek(node, {"time", "call", "arg"}, "an event");
@@ -170,7 +168,7 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
       AnimationEvent event;
       bool ok = true;
       if (!ek.has("time")) {
-        fail(node.Mark(), "an event needs a time");
+        fail(node.mark(), "an event needs a time");
         ok = false;
       } else if (!v.number(ek.value("time"), event.time, error)) {
         fail(ek.mark("time"), "time: " + error);
@@ -184,7 +182,7 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YAML::Node& root, const s
         ok = false;
       }
       if (!ek.has("call")) {
-        fail(node.Mark(), "an event needs 'call: Operation'");
+        fail(node.mark(), "an event needs 'call: Operation'");
         ok = false;
       } else if (!v.text(ek.value("call"), event.call, error) || event.call.empty()) {
         fail(ek.mark("call"), "call: expected an operation name, got " + ValueReader::describe(ek.value("call")));

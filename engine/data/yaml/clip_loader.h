@@ -17,8 +17,6 @@
 //     - {time: 0.3, call: SetLevel, arg: 3}    # arg as in calls: int, float or string
 //
 // An `active` key's value is true / false or a number (on above 0.5).
-#include <yaml-cpp/node/node.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +24,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/data/asset_store.h"
 #include "engine/data/yaml/load_errors.h"
+#include "engine/data/yaml/yaml_node.h"
 
 namespace engine {
 
@@ -37,7 +36,7 @@ class ClipLoader {
   std::shared_ptr<AnimationClip> load_file(const std::filesystem::path& file, const std::string& label,
                                            LoadErrors& errors);
   // The clip a parsed document describes; nullptr when it has any problem.
-  std::shared_ptr<AnimationClip> build(const YAML::Node& root, const std::string& label, LoadErrors& errors);
+  std::shared_ptr<AnimationClip> build(const YamlNode& root, const std::string& label, LoadErrors& errors);
 
  private:
   AssetStore& store_;

@@ -1,8 +1,7 @@
 #include "engine/data/yaml/field_writer.h"
 
-#include <yaml-cpp/yaml.h>
-
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/data/yaml/key_map.h"
@@ -22,50 +21,51 @@ std::string field_list(const TypeInfo& info) {
 
 }  // namespace
 
-void FieldWriter::report(const Place& place, const YAML::Mark& mark, const std::string& rel,
+void FieldWriter::report(const Place& place, const YamlMark& mark, const std::string& rel,
                          const std::string& message) {
   errors_.add(place.file, mark, place.holder.path(), rel.empty() ? place.label : place.label + "." + rel, message);
 }
 
-ReferenceResolver::Site FieldWriter::site(const Place& place, const YAML::Mark& mark, const std::string& rel) const {
+ReferenceResolver::Site FieldWriter::site(const Place& place, const YamlMark& mark, const std::string& rel) const {
   return {place.file, mark, &place.holder, &place.component, place.label, rel};
 }
 
-void FieldWriter::write_component(const Place& place, const TypeInfo& info, const YAML::Node& fields,
-                                  const YAML::Mark& mark) {
+void FieldWriter::write_component(const Place& place, const TypeInfo& info, const YamlNode& fields,
+                                  const YamlMark& mark) {
   if (ValueReader::is_null(fields)) return;
   write_map(place, info, info.self(&place.component), fields, mark, "", 0);
 }
 
-void FieldWriter::write_map(const Place& place, const TypeInfo& info, void* self, const YAML::Node& map,
-                            const YAML::Mark& mark, const std::string& prefix, int depth) {
-  if (!map.IsMap()) {
+void FieldWriter::write_map(const Place& place, const TypeInfo& info, void* self, const YamlNode& map,
+                            const YamlMark& mark, const std::string& prefix, int depth) {
+  if (!map.is_map()) {
     report(place, mark, prefix, "expected a map of " + info.name + " fields, got " + ValueReader::describe(map));
     return;
   }
-  std::set<std::string> seen;
+  std::vector<const FieldInfo*> seen;
   for (auto it = map.begin(); it != map.end(); ++it) {
-    const YAML::Node key = it->first;
-    if (!key.IsScalar()) {
-      report(place, key.Mark(), prefix, "field names are plain names, got " + ValueReader::describe(key));
+    const YamlNode& key = it->first;
+    if (!key.is_scalar()) {
+      report(place, key.mark(), prefix, "field names are plain names, got " + ValueReader::describe(key));
       continue;
     }
-    const std::string rel = prefix.empty() ? key.Scalar() : prefix + "." + key.Scalar();
-    const FieldInfo* f = info.field(key.Scalar());
+    const std::string rel = prefix.empty() ? key.scalar() : prefix + "." + key.scalar();
+    const FieldInfo* f = info.field(key.scalar());
     if (!f) {
-      report(place, key.Mark(), rel, "unknown field (" + info.name + " has " + field_list(info) + ")");
+      report(place, key.mark(), rel, "unknown field (" + info.name + " has " + field_list(info) + ")");
       continue;
     }
-    if (!seen.insert(key.Scalar()).second) {
-      report(place, key.Mark(), rel, "field written twice");
+    if (std::find(seen.begin(), seen.end(), f) != seen.end()) {
+      report(place, key.mark(), rel, "field written twice");
       continue;
     }
+    seen.push_back(f);
     write_value(place, *f->type, f->address(self), it->second, ValueReader::mark_of(it->second, key), rel, depth);
   }
 }
 
-void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* address, const YAML::Node& node,
-                              const YAML::Mark& mark, const std::string& rel, int depth) {
+void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* address, const YamlNode& node,
+                              const YamlMark& mark, const std::string& rel, int depth) {
   if (budget_ <= 0) return;
   if (--budget_ == 0) {
     report(place, mark, rel, "too many values (aliases repeated too often?)");
@@ -177,7 +177,7 @@ void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* ad
       return;
     }
     case FieldKind::List: {
-      if (!node.IsSequence()) {
+      if (!node.is_sequence()) {
         ok = false;
         error = "expected a list, got " + ValueReader::describe(node);
         break;
@@ -193,7 +193,7 @@ void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* ad
         if (record)
           for (const auto& f : record->fields)
             if (f.apply_default) f.apply_default(item);
-        write_value(place, element, item, *it, it->Mark(), rel + "[" + std::to_string(i) + "]", depth + 1);
+        write_value(place, element, item, *it, it->mark(), rel + "[" + std::to_string(i) + "]", depth + 1);
       }
       return;
     }
@@ -201,10 +201,10 @@ void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* ad
   if (!ok) report(place, mark, rel, error);
 }
 
-void FieldWriter::write_call(const Place& place, PersistentCall& call, const YAML::Node& node, const YAML::Mark& mark,
+void FieldWriter::write_call(const Place& place, PersistentCall& call, const YamlNode& node, const YamlMark& mark,
                              const std::string& rel) {
   refs_.forget(&place.component, rel);
-  if (!node.IsMap()) {
+  if (!node.is_map()) {
     report(place, mark, rel,
            "expected a call {target: path, call: Type.Operation, arg: value}, got " + ValueReader::describe(node));
     return;

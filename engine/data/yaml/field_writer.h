@@ -7,14 +7,13 @@
 //   call                 {target: path, call: "Type.Op" or "Op", arg: 1 | 1.5 | "text"}; second pass
 //   record               a map of the record's registered fields (fields not written keep theirs)
 //   list                 a sequence; it replaces the whole list, new records take their defaults
-#include <yaml-cpp/node/node.h>
-
 #include <string>
 
 #include "engine/data/asset_store.h"
 #include "engine/data/type_registry.h"
 #include "engine/data/yaml/load_errors.h"
 #include "engine/data/yaml/reference_resolver.h"
+#include "engine/data/yaml/yaml_node.h"
 #include "engine/data/yaml/yaml_values.h"
 
 namespace engine {
@@ -34,17 +33,17 @@ class FieldWriter {
       : store_(store), errors_(errors), refs_(refs) {}
 
   // Writes the fields of a component from a map {field: value}; null writes nothing.
-  void write_component(const Place& place, const TypeInfo& info, const YAML::Node& fields, const YAML::Mark& mark);
+  void write_component(const Place& place, const TypeInfo& info, const YamlNode& fields, const YamlMark& mark);
 
  private:
-  void write_map(const Place& place, const TypeInfo& info, void* self, const YAML::Node& map, const YAML::Mark& mark,
+  void write_map(const Place& place, const TypeInfo& info, void* self, const YamlNode& map, const YamlMark& mark,
                  const std::string& prefix, int depth);
-  void write_value(const Place& place, const TypeDesc& type, void* address, const YAML::Node& node,
-                   const YAML::Mark& mark, const std::string& rel, int depth);
-  void write_call(const Place& place, PersistentCall& call, const YAML::Node& node, const YAML::Mark& mark,
+  void write_value(const Place& place, const TypeDesc& type, void* address, const YamlNode& node,
+                   const YamlMark& mark, const std::string& rel, int depth);
+  void write_call(const Place& place, PersistentCall& call, const YamlNode& node, const YamlMark& mark,
                   const std::string& rel);
-  void report(const Place& place, const YAML::Mark& mark, const std::string& rel, const std::string& message);
-  ReferenceResolver::Site site(const Place& place, const YAML::Mark& mark, const std::string& rel) const;
+  void report(const Place& place, const YamlMark& mark, const std::string& rel, const std::string& message);
+  ReferenceResolver::Site site(const Place& place, const YamlMark& mark, const std::string& rel) const;
 
   AssetStore& store_;
   LoadErrors& errors_;

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-std::string LoadErrors::format(std::string_view file, const YAML::Mark& mark, std::string_view object,
+std::string LoadErrors::format(std::string_view file, const YamlMark& mark, std::string_view object,
                                std::string_view field, std::string_view message) {
   std::string line(file);
   if (!mark.is_null() && mark.line >= 0 && mark.column >= 0) {
@@ -22,13 +22,13 @@ std::string LoadErrors::format(std::string_view file, const YAML::Mark& mark, st
   return line;
 }
 
-void LoadErrors::add(std::string_view file, const YAML::Mark& mark, std::string_view object, std::string_view field,
+void LoadErrors::add(std::string_view file, const YamlMark& mark, std::string_view object, std::string_view field,
                      std::string_view message) {
   if (full_ || (!object.empty() && !seen_.insert(format(file, mark, {}, field, message)).second)) return;
   add_line(format(file, mark, object, field, message));
 }
 
-void LoadErrors::add_asset_error(std::string_view file, const YAML::Mark& mark, std::string_view object,
+void LoadErrors::add_asset_error(std::string_view file, const YamlMark& mark, std::string_view object,
                                  std::string_view field, std::string_view error) {
   std::size_t start = 0;
   bool first = true;

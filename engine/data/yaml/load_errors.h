@@ -9,31 +9,31 @@
 // A problem is reported once, with the first object it is found on: a mistake in a prefab or a grid
 // template is one line however many objects are built from it. Past 1000 lines (only input that
 // repeats itself through aliases gets there) one last line says that the rest were left out.
-#include <yaml-cpp/mark.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/data/yaml/yaml_node.h"
+
 namespace engine {
 
 class LoadErrors {
  public:
-  static std::string format(std::string_view file, const YAML::Mark& mark, std::string_view object,
+  static std::string format(std::string_view file, const YamlMark& mark, std::string_view object,
                             std::string_view field, std::string_view message);
 
-  void add(std::string_view file, const YAML::Mark& mark, std::string_view object, std::string_view field,
+  void add(std::string_view file, const YamlMark& mark, std::string_view object, std::string_view field,
            std::string_view message);
-  void add(std::string_view file, const YAML::Mark& mark, std::string_view message) {
+  void add(std::string_view file, const YamlMark& mark, std::string_view message) {
     add(file, mark, {}, {}, message);
   }
   // A problem with the file as a whole (it cannot be reached or read).
-  void add(std::string_view file, std::string_view message) { add(file, YAML::Mark::null_mark(), message); }
+  void add(std::string_view file, std::string_view message) { add(file, YamlMark::null_mark(), message); }
   // An asset failed to load. Its error's first line is the reason, said at this place; further lines
   // are the asset file's own problems, already formatted, and are kept as they are.
-  void add_asset_error(std::string_view file, const YAML::Mark& mark, std::string_view object, std::string_view field,
+  void add_asset_error(std::string_view file, const YamlMark& mark, std::string_view object, std::string_view field,
                        std::string_view error);
   // A line formatted elsewhere.
   void add_line(std::string line);

@@ -31,7 +31,7 @@ void ReferenceResolver::add_component(Site site, std::string path, const TypeDes
   add({Kind::ComponentRef, std::move(site), std::move(path), slot, type, {}, false});
 }
 
-void ReferenceResolver::add_call(Site site, std::string target, const YAML::Mark& call_mark, PersistentCall* slot) {
+void ReferenceResolver::add_call(Site site, std::string target, const YamlMark& call_mark, PersistentCall* slot) {
   add({Kind::Call, std::move(site), std::move(target), slot, nullptr, call_mark, false});
 }
 
@@ -52,9 +52,9 @@ void ReferenceResolver::resolve(Scene& scene, LoadErrors& errors) {
   for (const Pending& p : pending_) {
     if (p.dropped) continue;
     const Site& s = p.site;
-    const std::string where = s.holder->path();
     SceneObject* target = find(scene, *s.holder, p.path);
     if (!target) {
+      const std::string where = s.holder->path();
       std::string msg = "no object at '" + p.path + "'";
       if (p.path.empty() || p.path.front() != '/') msg += " (relative to " + where + ")";
       errors.add(s.file, s.mark, where, field_name(s), msg);
@@ -74,7 +74,7 @@ void ReferenceResolver::resolve(Scene& scene, LoadErrors& errors) {
         if (!set) {
           const TypeInfo* info = TypeRegistry::global().find(p.type->type);
           errors.add(
-              s.file, s.mark, where, field_name(s),
+              s.file, s.mark, s.holder->path(), field_name(s),
               "object " + target->path() + " has no " + (info ? info->name : std::string("such")) + " component");
         }
         break;
@@ -83,7 +83,7 @@ void ReferenceResolver::resolve(Scene& scene, LoadErrors& errors) {
         auto* call = static_cast<PersistentCall*>(p.slot);
         std::string why;
         if (!can_call(*target, call->call, call->arg, &why)) {
-          errors.add(s.file, p.call_mark, where, field_name(s), "cannot call " + call->call + ": " + why);
+          errors.add(s.file, p.call_mark, s.holder->path(), field_name(s), "cannot call " + call->call + ": " + why);
           break;
         }
         call->target = target;

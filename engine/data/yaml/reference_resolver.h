@@ -6,8 +6,6 @@
 // Paths: "/A/B" from the scene root; "A/B" from the object that holds the field ("." is that object,
 // ".." its parent). Objects are found active or not. A component reference takes the first component
 // of the field's type on the object found; a call's target must answer the call (can_call).
-#include <yaml-cpp/mark.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,6 +15,7 @@
 #include "engine/data/persistent_call.h"
 #include "engine/data/type_registry.h"
 #include "engine/data/yaml/load_errors.h"
+#include "engine/data/yaml/yaml_node.h"
 
 namespace engine {
 
@@ -28,7 +27,7 @@ class ReferenceResolver {
   // Where a reference was written, and the field it fills.
   struct Site {
     std::string file;
-    YAML::Mark mark;
+    YamlMark mark;
     SceneObject* holder = nullptr;
     Component* component = nullptr;
     std::string label;     // "[Quiz]"
@@ -39,7 +38,7 @@ class ReferenceResolver {
   void add_component(Site site, std::string path, const TypeDesc* type, void* slot);
   // The call's operation and argument are already in the slot; its target is resolved here. The
   // site's mark is the target's; call_mark is where the operation is named.
-  void add_call(Site site, std::string target, const YAML::Mark& call_mark, PersistentCall* slot);
+  void add_call(Site site, std::string target, const YamlMark& call_mark, PersistentCall* slot);
 
   // A field written again drops what was pending at it or inside it (a list written anew, a
   // prefab's reference overridden by the scene).
@@ -59,7 +58,7 @@ class ReferenceResolver {
     std::string path;
     void* slot = nullptr;
     const TypeDesc* type = nullptr;
-    YAML::Mark call_mark;
+    YamlMark call_mark;
     bool dropped = false;
   };
 

@@ -1,9 +1,9 @@
 #include "engine/data/yaml/scene_builder.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <charconv>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -35,10 +35,21 @@ std::string bad_name(const std::string& name) {
   return {};
 }
 
-bool has_key(const YAML::Node& map, std::string_view key) {
-  for (auto it = map.begin(); it != map.end(); ++it)
-    if (it->first.IsScalar() && it->first.Scalar() == key) return true;
-  return false;
+// The keys that decide what a map builds: a grid, or a prefab instance (else an object).
+struct Shape {
+  bool grid = false;
+  bool prefab = false;
+};
+
+Shape shape_of(const YamlNode& map) {
+  Shape shape;
+  for (const auto& entry : map) {
+    if (!entry.first.is_scalar()) continue;
+    const std::string& key = entry.first.scalar();
+    shape.grid = shape.grid || key == "grid";
+    shape.prefab = shape.prefab || key == "prefab";
+  }
+  return shape;
 }
 
 }  // namespace
@@ -46,23 +57,32 @@ bool has_key(const YAML::Node& map, std::string_view key) {
 SceneBuilder::SceneBuilder(AssetStore& store, Scene& scene, LoadErrors& errors)
     : store_(store), scene_(scene), errors_(errors), writer_(store, errors, refs_) {}
 
-void SceneBuilder::report(const Source& src, const YAML::Mark& mark, const std::string& object,
+void SceneBuilder::report(const Source& src, const YamlMark& mark, const std::string& object,
                           const std::string& message) {
   errors_.add(src.file, mark, object, {}, message);
+}
+
+void SceneBuilder::report(const Source& src, const YamlMark& mark, const SceneObject* object,
+                          const std::string& message) {
+  errors_.add(src.file, mark, path_of(object), {}, message);
 }
 
 void SceneBuilder::report_problems(const Source& src, const KeyMap& keys, const std::string& object) {
   for (const auto& p : keys.problems()) report(src, p.mark, object, p.message);
 }
 
-void SceneBuilder::build_objects(const YAML::Node& objects, const YAML::Mark& mark, const std::string& file) {
+void SceneBuilder::report_problems(const Source& src, const KeyMap& keys, const SceneObject* object) {
+  if (!keys.problems().empty()) report_problems(src, keys, path_of(object));
+}
+
+void SceneBuilder::build_objects(const YamlNode& objects, const YamlMark& mark, const std::string& file) {
   const Source src{file, plain_};
   build_items(objects, mark, nullptr, src, 0);
 }
 
 SceneObject* SceneBuilder::build_prefab_held(const std::string& file, SceneObject* parent) {
   hold_next_ = true;
-  const Named named{file, YAML::Mark::null_mark(), path_of(parent)};
+  const Named named{file, YamlMark::null_mark(), path_of(parent)};
   SceneObject* root = instantiate(file, named, parent, 0, nullptr);
   hold_next_ = false;
   return root;
@@ -82,7 +102,7 @@ void SceneBuilder::set_active(SceneObject& object, bool active) {
     object.set_active(active);
 }
 
-SceneObject* SceneBuilder::create(const std::string& name, SceneObject* parent, const YAML::Mark& mark,
+SceneObject* SceneBuilder::create(const std::string& name, SceneObject* parent, const YamlMark& mark,
                                   const Source& src) {
   if (++objects_ > kMaxObjects) {
     if (!too_many_reported_)
@@ -99,7 +119,7 @@ SceneObject* SceneBuilder::create(const std::string& name, SceneObject* parent, 
   return &object;
 }
 
-bool SceneBuilder::read_name(const KeyMap& keys, const Source& src, const std::string& where, std::string& name) {
+bool SceneBuilder::read_name(const KeyMap& keys, const Source& src, const SceneObject* where, std::string& name) {
   std::string error;
   if (!src.values.text(keys.value("name"), name, error)) {
     report(src, keys.mark("name"), where, "name: " + error);
@@ -112,42 +132,42 @@ bool SceneBuilder::read_name(const KeyMap& keys, const Source& src, const std::s
   return true;
 }
 
-void SceneBuilder::build_items(const YAML::Node& list, const YAML::Mark& mark, SceneObject* parent, const Source& src,
+void SceneBuilder::build_items(const YamlNode& list, const YamlMark& mark, SceneObject* parent, const Source& src,
                                int depth) {
   if (ValueReader::is_null(list)) return;
-  if (!list.IsSequence()) {
-    report(src, mark, path_of(parent), "expected a list of objects, got " + ValueReader::describe(list));
+  if (!list.is_sequence()) {
+    report(src, mark, parent, "expected a list of objects, got " + ValueReader::describe(list));
     return;
   }
   for (auto it = list.begin(); it != list.end(); ++it) {
-    const YAML::Node item = *it;
-    if (item.IsMap() && has_key(item, "grid")) {
+    const YamlNode& item = *it;
+    if (item.is_map() && shape_of(item).grid) {
       const KeyMap keys(item, {"grid"}, "a grid item");
-      report_problems(src, keys, path_of(parent));
+      report_problems(src, keys, parent);
       build_grid(keys.value("grid"), keys.mark("grid"), parent, src, depth);
     } else {
-      build_object(item, item.Mark(), parent, src, depth, nullptr);
+      build_object(item, item.mark(), parent, src, depth, nullptr);
     }
   }
 }
 
-SceneObject* SceneBuilder::build_object(const YAML::Node& node, const YAML::Mark& mark, SceneObject* parent,
+SceneObject* SceneBuilder::build_object(const YamlNode& node, const YamlMark& mark, SceneObject* parent,
                                         const Source& src, int depth, const std::string* name_override) {
-  const std::string where = path_of(parent);
   if (depth > kMaxObjectDepth) {
-    report(src, mark, where, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    report(src, mark, parent, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     return nullptr;
   }
-  if (!node.IsMap()) {
-    report(src, mark, where,
+  if (!node.is_map()) {
+    report(src, mark, parent,
            "expected an object (a map with name, components, children...), got " + ValueReader::describe(node));
     return nullptr;
   }
-  if (has_key(node, "grid")) {
-    report(src, mark, where, "a grid makes many objects; one object is expected here");
+  const Shape shape = shape_of(node);
+  if (shape.grid) {
+    report(src, mark, parent, "a grid makes many objects; one object is expected here");
     return nullptr;
   }
-  if (has_key(node, "prefab")) {
+  if (shape.prefab) {
     const KeyMap keys(node,
                       {"prefab", "name", "tag", "active", "position", "z", "scale", "rotation", "rect", "components",
                        "set", "children"},
@@ -161,16 +181,16 @@ SceneObject* SceneBuilder::build_object(const YAML::Node& node, const YAML::Mark
   if (name_override) {
     name = *name_override;
   } else if (!keys.has("name")) {
-    report(src, mark, where, "an object needs a name");
-    report_problems(src, keys, where);
+    report(src, mark, parent, "an object needs a name");
+    report_problems(src, keys, parent);
     return nullptr;
-  } else if (!read_name(keys, src, where, name)) {
-    report_problems(src, keys, where);
+  } else if (!read_name(keys, src, parent, name)) {
+    report_problems(src, keys, parent);
     return nullptr;
   }
   SceneObject* object = create(name, parent, mark, src);
   if (!object) return nullptr;
-  report_problems(src, keys, object->path());
+  report_problems(src, keys, object);
   apply_common(keys, *object, src);
   apply_components(keys, *object, src, false);
   build_items(keys.value("children"), keys.mark("children"), object, src, depth + 1);
@@ -179,29 +199,28 @@ SceneObject* SceneBuilder::build_object(const YAML::Node& node, const YAML::Mark
 
 SceneObject* SceneBuilder::build_instance(const KeyMap& keys, SceneObject* parent, const Source& src, int depth,
                                           const std::string* name_override) {
-  const std::string where = path_of(parent);
   std::string path, error;
   if (!src.values.text(keys.value("prefab"), path, error) || path.empty()) {
-    report(src, keys.mark("prefab"), where,
+    report(src, keys.mark("prefab"), parent,
            "prefab: expected a content path, got " + ValueReader::describe(keys.value("prefab")));
-    report_problems(src, keys, where);
+    report_problems(src, keys, parent);
     return nullptr;
   }
   std::string name;
   if (!name_override && keys.has("name")) {
-    if (!read_name(keys, src, where, name)) {
-      report_problems(src, keys, where);
+    if (!read_name(keys, src, parent, name)) {
+      report_problems(src, keys, parent);
       return nullptr;
     }
     name_override = &name;
   }
-  const Named named{src.file, keys.mark("prefab"), name_override ? would_be(parent, *name_override) : where};
+  const Named named{src.file, keys.mark("prefab"), name_override ? would_be(parent, *name_override) : path_of(parent)};
   SceneObject* root = instantiate(path, named, parent, depth + 1, name_override);
   if (!root) {
     report_problems(src, keys, named.object);
     return nullptr;
   }
-  report_problems(src, keys, root->path());
+  report_problems(src, keys, root);
   apply_common(keys, *root, src);
   apply_components(keys, *root, src, true);
   if (keys.has("set")) apply_set(keys.value("set"), keys.mark("set"), *root, src, depth, "the prefab");
@@ -239,7 +258,7 @@ SceneObject* SceneBuilder::instantiate(const std::string& path, const Named& nam
 const SceneBuilder::Prefab* SceneBuilder::prefab(const std::string& path, const std::string& key,
                                                  const std::filesystem::path& file, const Named& named) {
   if (auto it = prefabs_.find(key); it != prefabs_.end()) return &it->second;
-  YAML::Node root;
+  YamlNode root;
   std::string problem;
   const YamlFile::Result r = YamlFile::parse(file, path, root, problem, errors_);
   if (r == YamlFile::Result::Missing) {
@@ -253,14 +272,14 @@ const SceneBuilder::Prefab* SceneBuilder::prefab(const std::string& path, const 
   Prefab& p = prefabs_[key];
   p.label = path;
   if (r == YamlFile::Result::Malformed) return &p;
-  if (!root.IsMap()) {
-    errors_.add(path, root.Mark(), "a prefab file is a map with one key, 'object', got " + ValueReader::describe(root));
+  if (!root.is_map()) {
+    errors_.add(path, root.mark(), "a prefab file is a map with one key, 'object', got " + ValueReader::describe(root));
     return &p;
   }
   const KeyMap keys(root, {"object"}, "a prefab file");
   for (const auto& problem_key : keys.problems()) errors_.add(path, problem_key.mark, problem_key.message);
   if (!keys.has("object")) {
-    errors_.add(path, root.Mark(), "a prefab file needs 'object:'");
+    errors_.add(path, root.mark(), "a prefab file needs 'object:'");
     return &p;
   }
   p.object = keys.value("object");
@@ -269,26 +288,25 @@ const SceneBuilder::Prefab* SceneBuilder::prefab(const std::string& path, const 
   return &p;
 }
 
-void SceneBuilder::build_grid(const YAML::Node& grid, const YAML::Mark& mark, SceneObject* parent, const Source& src,
+void SceneBuilder::build_grid(const YamlNode& grid, const YamlMark& mark, SceneObject* parent, const Source& src,
                               int depth) {
-  const std::string where = path_of(parent);
-  if (!grid.IsMap()) {
-    report(src, mark, where, "grid: expected a map with rows, columns, spacing, origin, name, template, cells");
+  if (!grid.is_map()) {
+    report(src, mark, parent, "grid: expected a map with rows, columns, spacing, origin, name, template, cells");
     return;
   }
   const KeyMap keys(grid, {"rows", "columns", "spacing", "origin", "name", "template", "cells"}, "a grid");
-  report_problems(src, keys, where);
+  report_problems(src, keys, parent);
   bool ok = true;
   std::string error;
   auto count = [&](const char* key, int& out) {
     if (!keys.has(key)) {
-      report(src, mark, where, std::string("a grid needs '") + key + "'");
+      report(src, mark, parent, std::string("a grid needs '") + key + "'");
       ok = false;
     } else if (!src.values.integer(keys.value(key), out, error)) {
-      report(src, keys.mark(key), where, std::string("grid ") + key + ": " + error);
+      report(src, keys.mark(key), parent, std::string("grid ") + key + ": " + error);
       ok = false;
     } else if (out <= 0) {
-      report(src, keys.mark(key), where, std::string("grid ") + key + " must be positive, got " + std::to_string(out));
+      report(src, keys.mark(key), parent, std::string("grid ") + key + " must be positive, got " + std::to_string(out));
       ok = false;
     }
   };
@@ -298,23 +316,23 @@ void SceneBuilder::build_grid(const YAML::Node& grid, const YAML::Mark& mark, Sc
   Vec2 spacing, origin;
   for (const char* key : {"spacing", "origin"})
     if (keys.has(key) && !src.values.vec2(keys.value(key), key[0] == 's' ? spacing : origin, error)) {
-      report(src, keys.mark(key), where, std::string("grid ") + key + ": " + error);
+      report(src, keys.mark(key), parent, std::string("grid ") + key + ": " + error);
       ok = false;
     }
-  const YAML::Node name = keys.value("name");
-  if (keys.has("name") && (ValueReader::is_null(name) || !name.IsScalar())) {
-    report(src, keys.mark("name"), where, "grid name: expected a string, got " + ValueReader::describe(name));
+  const YamlNode& name = keys.value("name");
+  if (keys.has("name") && (ValueReader::is_null(name) || !name.is_scalar())) {
+    report(src, keys.mark("name"), parent, "grid name: expected a string, got " + ValueReader::describe(name));
     ok = false;
   }
   if (!keys.has("template")) {
-    report(src, mark, where, "a grid needs a 'template'");
+    report(src, mark, parent, "a grid needs a 'template'");
     ok = false;
   }
-  const YAML::Node cells_node = keys.value("cells");
-  std::vector<YAML::Node> cells;
+  const YamlNode& cells_node = keys.value("cells");
+  std::vector<YamlNode> cells;
   if (keys.has("cells") && !ValueReader::is_null(cells_node)) {
-    if (!cells_node.IsSequence()) {
-      report(src, keys.mark("cells"), where,
+    if (!cells_node.is_sequence()) {
+      report(src, keys.mark("cells"), parent,
              "grid cells: expected a list of overrides, got " + ValueReader::describe(cells_node));
       ok = false;
     } else {
@@ -324,17 +342,17 @@ void SceneBuilder::build_grid(const YAML::Node& grid, const YAML::Mark& mark, Sc
   if (!ok) return;
   const long total = static_cast<long>(rows) * columns;
   if (total > kMaxGridCells) {
-    report(src, mark, where,
+    report(src, mark, parent,
            "a grid of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells is larger than " +
                std::to_string(kMaxGridCells));
     return;
   }
   if (static_cast<long>(cells.size()) > total) {
-    report(src, keys.mark("cells"), where,
+    report(src, keys.mark("cells"), parent,
            "grid cells: " + std::to_string(cells.size()) + " entries for " + std::to_string(total) + " cells");
     return;
   }
-  const YAML::Node tmpl = keys.value("template");
+  const YamlNode& tmpl = keys.value("template");
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       const Placeholders placeholders(r, c, columns);
@@ -344,7 +362,7 @@ void SceneBuilder::build_grid(const YAML::Node& grid, const YAML::Mark& mark, Sc
       if (keys.has("name")) {
         reader.text(name, cell_name, error);
         if (const std::string bad = bad_name(cell_name); !bad.empty()) {
-          report(src, keys.mark("name"), where, bad);
+          report(src, keys.mark("name"), parent, bad);
           continue;
         }
       }
@@ -356,9 +374,9 @@ void SceneBuilder::build_grid(const YAML::Node& grid, const YAML::Mark& mark, Sc
       object->set_local_position(origin + offset + object->local_position());
       const auto index = static_cast<std::size_t>(placeholders.index());
       if (index >= cells.size() || ValueReader::is_null(cells[index])) continue;
-      const YAML::Node& cell = cells[index];
-      if (!cell.IsMap()) {
-        report(cell_src, cell.Mark(), object->path(),
+      const YamlNode& cell = cells[index];
+      if (!cell.is_map()) {
+        report(cell_src, cell.mark(), object,
                "grid cells: expected a map of overrides, got " + ValueReader::describe(cell));
         continue;
       }
@@ -366,7 +384,7 @@ void SceneBuilder::build_grid(const YAML::Node& grid, const YAML::Mark& mark, Sc
           cell,
           {"name", "tag", "active", "position", "z", "scale", "rotation", "rect", "components", "set", "children"},
           "a grid cell");
-      report_problems(cell_src, cell_keys, object->path());
+      report_problems(cell_src, cell_keys, object);
       apply_override(cell_keys, *object, cell_src, depth);
       if (cell_keys.has("set"))
         apply_set(cell_keys.value("set"), cell_keys.mark("set"), *object, cell_src, depth, "the cell");
@@ -374,10 +392,9 @@ void SceneBuilder::build_grid(const YAML::Node& grid, const YAML::Mark& mark, Sc
 }
 
 void SceneBuilder::apply_common(const KeyMap& keys, SceneObject& object, const Source& src) {
-  const std::string where = object.path();
   const ValueReader& v = src.values;
   std::string error;
-  auto fail = [&](const char* key) { report(src, keys.mark(key), where, std::string(key) + ": " + error); };
+  auto fail = [&](const char* key) { report(src, keys.mark(key), &object, std::string(key) + ": " + error); };
   if (keys.has("tag")) {
     std::string tag;
     if (v.text(keys.value("tag"), tag, error))
@@ -419,70 +436,70 @@ void SceneBuilder::apply_common(const KeyMap& keys, SceneObject& object, const S
       fail("rotation");
   }
   if (keys.has("rect")) {
-    const YAML::Node rect = keys.value("rect");
-    if (!rect.IsMap()) {
-      report(src, keys.mark("rect"), where,
+    const YamlNode& rect = keys.value("rect");
+    if (!rect.is_map()) {
+      report(src, keys.mark("rect"), &object,
              "rect: expected {size: [w, h], pivot: [x, y]}, got " + ValueReader::describe(rect));
       return;
     }
     const KeyMap rk(rect, {"size", "pivot"}, "a rect");
-    report_problems(src, rk, where);
+    report_problems(src, rk, &object);
     object.set_has_rect(true);
     if (rk.has("size")) {
       if (v.vec2(rk.value("size"), p, error))
         object.set_rect_size(p);
       else
-        report(src, rk.mark("size"), where, "rect size: " + error);
+        report(src, rk.mark("size"), &object, "rect size: " + error);
     }
     if (rk.has("pivot")) {
       if (v.vec2(rk.value("pivot"), p, error))
         object.set_pivot(p);
       else
-        report(src, rk.mark("pivot"), where, "rect pivot: " + error);
+        report(src, rk.mark("pivot"), &object, "rect pivot: " + error);
     }
   }
 }
 
 void SceneBuilder::apply_components(const KeyMap& keys, SceneObject& object, const Source& src,
                                     bool overrides_allowed) {
-  const YAML::Node node = keys.value("components");
+  const YamlNode& node = keys.value("components");
   if (ValueReader::is_null(node)) return;
-  if (node.IsSequence()) {
+  if (node.is_sequence()) {
     add_components(node, object, src);
-  } else if (node.IsMap() && overrides_allowed) {
+  } else if (node.is_map() && overrides_allowed) {
     override_components(node, object, src);
   } else {
-    report(src, keys.mark("components"), object.path(),
+    report(src, keys.mark("components"), &object,
            std::string("components: expected a list of {Type: {fields}} to add") +
                (overrides_allowed ? " or a map {Type: {fields}} of fields to change" : "") + ", got " +
                ValueReader::describe(node));
   }
 }
 
-void SceneBuilder::add_components(const YAML::Node& list, SceneObject& object, const Source& src) {
-  const std::string where = object.path();
+void SceneBuilder::add_components(const YamlNode& list, SceneObject& object, const Source& src) {
   const TypeRegistry& registry = TypeRegistry::global();
   for (auto it = list.begin(); it != list.end(); ++it) {
-    const YAML::Node item = *it;
-    if (!item.IsMap() || item.size() != 1 || !item.begin()->first.IsScalar()) {
-      report(src, item.Mark(), where,
+    const YamlNode& item = *it;
+    const YamlNode::Iterator entry = item.begin();
+    if (!item.is_map() || item.size() != 1 || !entry->first.is_scalar()) {
+      report(src, item.mark(), &object,
              "a component is a one-key map {Type: {fields}}, got " + ValueReader::describe(item));
       continue;
     }
-    const YAML::Node key = item.begin()->first;
-    const YAML::Node fields = item.begin()->second;
-    const std::string& type = key.Scalar();
+    const YamlNode& key = entry->first;
+    const YamlNode& fields = entry->second;
+    const std::string& type = key.scalar();
     const TypeInfo* info = registry.find(type);
     if (!info) {
-      report(src, key.Mark(), where, "unknown component type '" + type + "'");
+      report(src, key.mark(), &object, "unknown component type '" + type + "'");
       continue;
     }
     if (!info->is_component) {
-      report(src, key.Mark(), where, "'" + type + "' is a record type, not a component");
+      report(src, key.mark(), &object, "'" + type + "' is a record type, not a component");
       continue;
     }
     if (!info->create) {
-      report(src, key.Mark(), where, "'" + type + "' is abstract and cannot be added");
+      report(src, key.mark(), &object, "'" + type + "' is abstract and cannot be added");
       continue;
     }
     std::unique_ptr<Component> made = info->instantiate();
@@ -490,22 +507,21 @@ void SceneBuilder::add_components(const YAML::Node& list, SceneObject& object, c
     object.attach(std::move(made));
     int same = 0;
     for (Component* c : object.components())
-      if (registry.info_of(*c) == info) ++same;
+      if (std::type_index(typeid(*c)) == info->type) ++same;
     const std::string label = "[" + type + (same > 1 ? "#" + std::to_string(same) : "") + "]";
     write_fields(*info, component, label, fields, ValueReader::mark_of(fields, key), object, src);
   }
 }
 
-void SceneBuilder::override_components(const YAML::Node& map, SceneObject& object, const Source& src) {
-  const std::string where = object.path();
+void SceneBuilder::override_components(const YamlNode& map, SceneObject& object, const Source& src) {
   const TypeRegistry& registry = TypeRegistry::global();
   for (auto it = map.begin(); it != map.end(); ++it) {
-    const YAML::Node key = it->first;
-    if (!key.IsScalar()) {
-      report(src, key.Mark(), where, "components: keys are Type or Type#2, got " + ValueReader::describe(key));
+    const YamlNode& key = it->first;
+    if (!key.is_scalar()) {
+      report(src, key.mark(), &object, "components: keys are Type or Type#2, got " + ValueReader::describe(key));
       continue;
     }
-    const std::string& written = key.Scalar();
+    const std::string& written = key.scalar();
     const auto hash = written.find('#');
     const std::string type = written.substr(0, hash);
     int index = 1;
@@ -513,12 +529,12 @@ void SceneBuilder::override_components(const YAML::Node& map, SceneObject& objec
       const std::string digits = written.substr(hash + 1);
       const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), index);
       if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size() || index < 1) {
-        report(src, key.Mark(), where, "components: '" + written + "' is not Type or Type#2");
+        report(src, key.mark(), &object, "components: '" + written + "' is not Type or Type#2");
         continue;
       }
     }
     if (!registry.find(type)) {
-      report(src, key.Mark(), where, "unknown component type '" + type + "'");
+      report(src, key.mark(), &object, "unknown component type '" + type + "'");
       continue;
     }
     Component* found = nullptr;
@@ -531,7 +547,7 @@ void SceneBuilder::override_components(const YAML::Node& map, SceneObject& objec
       }
     }
     if (!found) {
-      report(src, key.Mark(), where,
+      report(src, key.mark(), &object,
              seen == 0 ? "no " + type + " component on this object"
                        : "no " + written + " component: this object has " + std::to_string(seen) + " " + type);
       continue;
@@ -542,7 +558,7 @@ void SceneBuilder::override_components(const YAML::Node& map, SceneObject& objec
 }
 
 void SceneBuilder::write_fields(const TypeInfo& info, Component& component, const std::string& label,
-                                const YAML::Node& fields, const YAML::Mark& mark, SceneObject& object,
+                                const YamlNode& fields, const YamlMark& mark, SceneObject& object,
                                 const Source& src) {
   const FieldWriter::Place place{src.file, object, component, label, src.values};
   writer_.write_component(place, info, fields, mark);
@@ -551,40 +567,39 @@ void SceneBuilder::write_fields(const TypeInfo& info, Component& component, cons
 void SceneBuilder::apply_override(const KeyMap& keys, SceneObject& object, const Source& src, int depth) {
   if (keys.has("name")) {
     std::string name;
-    if (read_name(keys, src, object.path(), name)) object.set_name(std::move(name));
+    if (read_name(keys, src, &object, name)) object.set_name(std::move(name));
   }
   apply_common(keys, object, src);
   apply_components(keys, object, src, true);
   build_items(keys.value("children"), keys.mark("children"), &object, src, depth + 1);
 }
 
-void SceneBuilder::apply_set(const YAML::Node& set, const YAML::Mark& mark, SceneObject& root, const Source& src,
+void SceneBuilder::apply_set(const YamlNode& set, const YamlMark& mark, SceneObject& root, const Source& src,
                              int depth, const char* inside) {
-  const std::string where = root.path();
   if (ValueReader::is_null(set)) return;
-  if (!set.IsMap()) {
-    report(src, mark, where, "set: expected a map {path: {overrides}}, got " + ValueReader::describe(set));
+  if (!set.is_map()) {
+    report(src, mark, &root, "set: expected a map {path: {overrides}}, got " + ValueReader::describe(set));
     return;
   }
   // Every path is found before anything changes, so that a rename cannot hide a later path.
   std::vector<std::pair<SceneObject*, KeyMap>> targets;
   for (auto it = set.begin(); it != set.end(); ++it) {
-    const YAML::Node key = it->first;
+    const YamlNode& key = it->first;
     std::string path, error;
     if (!src.values.text(key, path, error)) {
-      report(src, key.Mark(), where, "set: keys are object paths, got " + ValueReader::describe(key));
+      report(src, key.mark(), &root, "set: keys are object paths, got " + ValueReader::describe(key));
       continue;
     }
     SceneObject* target = path == "." ? &root : root.find_path(path);
     if (target && target != &root && !target->is_descendant_of(root)) target = nullptr;
     if (!target) {
-      report(src, key.Mark(), where, "set: '" + path + "' names no object in " + inside);
+      report(src, key.mark(), &root, "set: '" + path + "' names no object in " + inside);
       continue;
     }
-    const YAML::Node value = it->second;
+    const YamlNode& value = it->second;
     if (ValueReader::is_null(value)) continue;
-    if (!value.IsMap()) {
-      report(src, ValueReader::mark_of(value, key), target->path(),
+    if (!value.is_map()) {
+      report(src, ValueReader::mark_of(value, key), target,
              "set: expected a map of overrides, got " + ValueReader::describe(value));
       continue;
     }
@@ -594,7 +609,7 @@ void SceneBuilder::apply_set(const YAML::Node& set, const YAML::Mark& mark, Scen
                "an override"));
   }
   for (const auto& [target, keys] : targets) {
-    report_problems(src, keys, target->path());
+    report_problems(src, keys, target);
     apply_override(keys, *target, src, depth);
   }
 }

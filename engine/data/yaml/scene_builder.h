@@ -2,8 +2,6 @@
 // Builds object trees from scene and prefab YAML into a scene (the format is in scene_loader.h). One
 // builder serves one load: it caches the prefab files it reads, keeps the references for the second
 // pass, and collects every problem instead of stopping at the first.
-#include <yaml-cpp/node/node.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "engine/data/yaml/key_map.h"
 #include "engine/data/yaml/load_errors.h"
 #include "engine/data/yaml/reference_resolver.h"
+#include "engine/data/yaml/yaml_node.h"
 #include "engine/data/yaml/yaml_values.h"
 
 namespace engine {
@@ -26,7 +25,7 @@ class SceneBuilder {
   SceneBuilder(AssetStore& store, Scene& scene, LoadErrors& errors);
 
   // The `objects:` list of a scene file, built at the top level.
-  void build_objects(const YAML::Node& objects, const YAML::Mark& mark, const std::string& file);
+  void build_objects(const YamlNode& objects, const YamlMark& mark, const std::string& file);
   // The tree of a prefab file under parent (nullptr: the top level). The new root stays inactive
   // until release(), so that a live scene sees no callbacks from a half-built tree.
   SceneObject* build_prefab_held(const std::string& file, SceneObject* parent);
@@ -45,21 +44,25 @@ class SceneBuilder {
   // A reference to a prefab file, for messages about it.
   struct Named {
     const std::string& file;
-    YAML::Mark mark;
+    YamlMark mark;
     std::string object;
   };
   struct Prefab {
     bool ok = false;
     std::string label;  // the content path it was first named by
-    YAML::Node object;
-    YAML::Mark mark;
+    YamlNode object;
+    YamlMark mark;
   };
 
-  void report(const Source& src, const YAML::Mark& mark, const std::string& object, const std::string& message);
+  // A problem on an object, named by its path (or by the object, whose path is only worked out when
+  // there is something to report; nullptr: the top level).
+  void report(const Source& src, const YamlMark& mark, const std::string& object, const std::string& message);
+  void report(const Source& src, const YamlMark& mark, const SceneObject* object, const std::string& message);
   void report_problems(const Source& src, const KeyMap& keys, const std::string& object);
+  void report_problems(const Source& src, const KeyMap& keys, const SceneObject* object);
 
-  void build_items(const YAML::Node& list, const YAML::Mark& mark, SceneObject* parent, const Source& src, int depth);
-  SceneObject* build_object(const YAML::Node& node, const YAML::Mark& mark, SceneObject* parent, const Source& src,
+  void build_items(const YamlNode& list, const YamlMark& mark, SceneObject* parent, const Source& src, int depth);
+  SceneObject* build_object(const YamlNode& node, const YamlMark& mark, SceneObject* parent, const Source& src,
                             int depth, const std::string* name_override);
   SceneObject* build_instance(const KeyMap& keys, SceneObject* parent, const Source& src, int depth,
                               const std::string* name_override);
@@ -67,23 +70,23 @@ class SceneBuilder {
                            const std::string* name_override);
   const Prefab* prefab(const std::string& path, const std::string& key, const std::filesystem::path& file,
                        const Named& named);
-  void build_grid(const YAML::Node& grid, const YAML::Mark& mark, SceneObject* parent, const Source& src, int depth);
+  void build_grid(const YamlNode& grid, const YamlMark& mark, SceneObject* parent, const Source& src, int depth);
 
-  SceneObject* create(const std::string& name, SceneObject* parent, const YAML::Mark& mark, const Source& src);
-  bool read_name(const KeyMap& keys, const Source& src, const std::string& where, std::string& name);
+  SceneObject* create(const std::string& name, SceneObject* parent, const YamlMark& mark, const Source& src);
+  bool read_name(const KeyMap& keys, const Source& src, const SceneObject* where, std::string& name);
   void set_active(SceneObject& object, bool active);
 
   // tag, active, position, z, scale, rotation, rect
   void apply_common(const KeyMap& keys, SceneObject& object, const Source& src);
   // A list adds components; a map (where allowed) writes fields of existing ones.
   void apply_components(const KeyMap& keys, SceneObject& object, const Source& src, bool overrides_allowed);
-  void add_components(const YAML::Node& list, SceneObject& object, const Source& src);
-  void override_components(const YAML::Node& map, SceneObject& object, const Source& src);
-  void write_fields(const TypeInfo& info, Component& component, const std::string& label, const YAML::Node& fields,
-                    const YAML::Mark& mark, SceneObject& object, const Source& src);
+  void add_components(const YamlNode& list, SceneObject& object, const Source& src);
+  void override_components(const YamlNode& map, SceneObject& object, const Source& src);
+  void write_fields(const TypeInfo& info, Component& component, const std::string& label, const YamlNode& fields,
+                    const YamlMark& mark, SceneObject& object, const Source& src);
   // An entry of `set:` or `cells:`: name, the common keys, components and extra children.
   void apply_override(const KeyMap& keys, SceneObject& object, const Source& src, int depth);
-  void apply_set(const YAML::Node& set, const YAML::Mark& mark, SceneObject& root, const Source& src, int depth,
+  void apply_set(const YamlNode& set, const YamlMark& mark, SceneObject& root, const Source& src, int depth,
                  const char* inside);
 
   AssetStore& store_;

@@ -1,7 +1,5 @@
 #include "engine/data/yaml/scene_loader.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <filesystem>
 
 #include "engine/core/scene.h"
@@ -15,7 +13,7 @@ namespace engine {
 std::unique_ptr<Scene> SceneLoader::load_scene(Engine& engine, const std::string& file,
                                                std::vector<std::string>& errors) {
   LoadErrors problems;
-  YAML::Node root;
+  YamlNode root;
   std::filesystem::path path;
   std::string reason;
   const YamlFile::Result read = YamlFile::read(store_, file, root, path, reason, problems);
@@ -25,8 +23,8 @@ std::unique_ptr<Scene> SceneLoader::load_scene(Engine& engine, const std::string
     problems.append_to(errors);
     return nullptr;
   }
-  if (!root.IsMap()) {
-    problems.add(file, root.Mark(),
+  if (!root.is_map()) {
+    problems.add(file, root.mark(),
                  "a scene file is a map with 'scene' and 'objects', got " + ValueReader::describe(root));
     problems.append_to(errors);
     return nullptr;

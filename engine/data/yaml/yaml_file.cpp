@@ -1,45 +1,44 @@
 #include "engine/data/yaml/yaml_file.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <fstream>
-#include <sstream>
 #include <system_error>
-#include <vector>
+
+#include "engine/data/yaml/yaml_parser.h"
 
 namespace engine {
 
-YamlFile::Result YamlFile::parse(const std::filesystem::path& file, const std::string& label, YAML::Node& root,
+YamlFile::Result YamlFile::parse(const std::filesystem::path& file, const std::string& label, YamlNode& root,
                                  std::string& problem, LoadErrors& errors) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
     problem = "not found";
     return Result::Missing;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
+  std::string content;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size >= 0) {
+    content.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(content.data(), size);
+  }
+  if (size < 0 || !in) {
     problem = "cannot read the file";
     return Result::Unreachable;
   }
-  try {
-    std::vector<YAML::Node> docs = YAML::LoadAll(text.str());
-    if (docs.size() > 1) {
-      errors.add(label, docs[1].Mark(), "a content file holds one YAML document");
-      return Result::Malformed;
-    }
-    root = docs.empty() ? YAML::Node() : docs.front();
-    return Result::Ok;
-  } catch (const YAML::Exception& e) {
-    errors.add(label, e.mark, e.msg);
-  } catch (const std::exception& e) {
-    errors.add(label, e.what());
+  YamlParser parser(content);
+  if (!parser.next(root)) root = YamlNode();
+  YamlNode second;
+  if (!parser.failed() && parser.next(second)) {
+    errors.add(label, second.mark(), "a content file holds one YAML document");
+    return Result::Malformed;
   }
+  if (!parser.failed()) return Result::Ok;
+  errors.add(label, parser.error().mark, parser.error().message);
   return Result::Malformed;
 }
 
-YamlFile::Result YamlFile::read(const AssetStore& store, const std::string& content_path, YAML::Node& root,
+YamlFile::Result YamlFile::read(const AssetStore& store, const std::string& content_path, YamlNode& root,
                                 std::filesystem::path& file, std::string& problem, LoadErrors& errors) {
   if (!store.resolve(content_path, file, problem)) return Result::Unreachable;
   return parse(file, content_path, root, problem, errors);

@@ -2,13 +2,12 @@
 // Reading one content file as a YAML document. Problems reaching the file are returned for the
 // caller to report where the file was named; problems inside it are reported with their positions.
 // Content paths go through AssetStore::resolve, so a file outside the content folder is never read.
-#include <yaml-cpp/node/node.h>
-
 #include <filesystem>
 #include <string>
 
 #include "engine/data/asset_store.h"
 #include "engine/data/yaml/load_errors.h"
+#include "engine/data/yaml/yaml_node.h"
 
 namespace engine {
 
@@ -22,9 +21,9 @@ class YamlFile {
   };
 
   // label is the name error lines give the file (its content path).
-  static Result parse(const std::filesystem::path& file, const std::string& label, YAML::Node& root,
+  static Result parse(const std::filesystem::path& file, const std::string& label, YamlNode& root,
                       std::string& problem, LoadErrors& errors);
-  static Result read(const AssetStore& store, const std::string& content_path, YAML::Node& root,
+  static Result read(const AssetStore& store, const std::string& content_path, YamlNode& root,
                      std::filesystem::path& file, std::string& problem, LoadErrors& errors);
 };
 

@@ -1,7 +1,5 @@
 #include "engine/data/yaml/yaml_values.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,40 +38,45 @@ int hex_digit(char c) {
 
 }  // namespace
 
-bool ValueReader::is_null(const YAML::Node& node) { return !node.IsDefined() || node.IsNull(); }
+bool ValueReader::is_null(const YamlNode& node) { return !node.is_defined() || node.is_null(); }
 
-std::string ValueReader::describe(const YAML::Node& node) {
+std::string ValueReader::describe(const YamlNode& node) {
   if (is_null(node)) return "nothing";
-  if (node.IsMap()) return "a map";
-  if (node.IsSequence()) return "a list";
-  std::string s = node.Scalar();
+  if (node.is_map()) return "a map";
+  if (node.is_sequence()) return "a list";
+  std::string s = node.scalar();
   if (s.size() > 40) s = s.substr(0, 37) + "...";
   return "'" + s + "'";
 }
 
-YAML::Mark ValueReader::mark_of(const YAML::Node& value, const YAML::Node& key) {
-  if (!value.IsDefined()) return key.Mark();
-  const YAML::Mark v = value.Mark();
-  if (value.IsNull() && (v.is_null() || v.line != key.Mark().line)) return key.Mark();
+YamlMark ValueReader::mark_of(const YamlNode& value, const YamlNode& key) {
+  if (!value.is_defined()) return key.mark();
+  const YamlMark v = value.mark();
+  if (value.is_null() && (value.scalar().empty() || v.line != key.mark().line)) return key.mark();
   return v;
 }
 
-std::string ValueReader::scalar(const YAML::Node& node) const {
-  return placeholders_ ? placeholders_->apply(node.Scalar()) : node.Scalar();
+std::string_view ValueReader::scalar(const YamlNode& node, std::string& buffer) const {
+  const std::string& written = node.scalar();
+  if (!placeholders_ || written.find('{') == std::string::npos) return written;
+  buffer = placeholders_->apply(written);
+  return buffer;
 }
 
-bool ValueReader::text(const YAML::Node& node, std::string& out, std::string& error) const {
-  if (is_null(node) || !node.IsScalar()) {
+bool ValueReader::text(const YamlNode& node, std::string& out, std::string& error) const {
+  if (is_null(node) || !node.is_scalar()) {
     error = "expected a string, got " + describe(node);
     return false;
   }
-  out = scalar(node);
+  std::string buffer;
+  out = scalar(node, buffer);
   return true;
 }
 
-bool ValueReader::boolean(const YAML::Node& node, bool& out, std::string& error) const {
-  if (!is_null(node) && node.IsScalar()) {
-    const std::string s = scalar(node);
+bool ValueReader::boolean(const YamlNode& node, bool& out, std::string& error) const {
+  if (!is_null(node) && node.is_scalar()) {
+    std::string buffer;
+    const std::string_view s = scalar(node, buffer);
     if (s == "true" || s == "True" || s == "TRUE") {
       out = true;
       return true;
@@ -87,20 +90,22 @@ bool ValueReader::boolean(const YAML::Node& node, bool& out, std::string& error)
   return false;
 }
 
-bool ValueReader::integer(const YAML::Node& node, int& out, std::string& error) const {
-  if (!is_null(node) && node.IsScalar() && parse_int(scalar(node), out)) return true;
+bool ValueReader::integer(const YamlNode& node, int& out, std::string& error) const {
+  std::string buffer;
+  if (!is_null(node) && node.is_scalar() && parse_int(scalar(node, buffer), out)) return true;
   error = "expected an integer, got " + describe(node);
   return false;
 }
 
-bool ValueReader::number(const YAML::Node& node, float& out, std::string& error) const {
-  if (!is_null(node) && node.IsScalar() && parse_float(scalar(node), out)) return true;
+bool ValueReader::number(const YamlNode& node, float& out, std::string& error) const {
+  std::string buffer;
+  if (!is_null(node) && node.is_scalar() && parse_float(scalar(node, buffer), out)) return true;
   error = "expected a number, got " + describe(node);
   return false;
 }
 
-bool ValueReader::vec2(const YAML::Node& node, Vec2& out, std::string& error) const {
-  if (!is_null(node) && node.IsSequence() && node.size() == 2) {
+bool ValueReader::vec2(const YamlNode& node, Vec2& out, std::string& error) const {
+  if (!is_null(node) && node.is_sequence() && node.size() == 2) {
     std::string ignored;
     Vec2 v;
     if (number(node[0], v.x, ignored) && number(node[1], v.y, ignored)) {
@@ -112,14 +117,15 @@ bool ValueReader::vec2(const YAML::Node& node, Vec2& out, std::string& error) co
   return false;
 }
 
-bool ValueReader::color(const YAML::Node& node, Color& out, std::string& error) const {
+bool ValueReader::color(const YamlNode& node, Color& out, std::string& error) const {
   const char* expected = "expected a colour [r, g, b, a] (0..1) or \"#RRGGBB\" / \"#RRGGBBAA\", got ";
   if (is_null(node)) {
     error = std::string(expected) + "nothing (a '#' colour must be in quotes)";
     return false;
   }
-  if (node.IsScalar()) {
-    const std::string s = scalar(node);
+  if (node.is_scalar()) {
+    std::string buffer;
+    const std::string_view s = scalar(node, buffer);
     if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
       int channels[4] = {0, 0, 0, 255};
       bool ok = true;
@@ -135,7 +141,7 @@ bool ValueReader::color(const YAML::Node& node, Color& out, std::string& error) 
         return true;
       }
     }
-  } else if (node.IsSequence() && (node.size() == 3 || node.size() == 4)) {
+  } else if (node.is_sequence() && (node.size() == 3 || node.size() == 4)) {
     float ch[4] = {1, 1, 1, 1};
     bool ok = true;
     std::string ignored;
@@ -143,7 +149,7 @@ bool ValueReader::color(const YAML::Node& node, Color& out, std::string& error) 
     if (ok) {
       for (std::size_t i = 0; i < node.size(); ++i)
         if (ch[i] < 0.0f || ch[i] > 1.0f) {
-          error = "colour channel " + node[i].Scalar() + " is outside 0..1";
+          error = "colour channel " + node[i].scalar() + " is outside 0..1";
           return false;
         }
       out = {ch[0], ch[1], ch[2], ch[3]};
@@ -154,35 +160,37 @@ bool ValueReader::color(const YAML::Node& node, Color& out, std::string& error) 
   return false;
 }
 
-bool ValueReader::enumeration(const YAML::Node& node, const std::vector<std::string>& names, int& out,
+bool ValueReader::enumeration(const YamlNode& node, const std::vector<std::string>& names, int& out,
                               std::string& error) const {
+  const bool named = !is_null(node) && node.is_scalar();
+  std::string buffer;
+  const std::string_view s = named ? scalar(node, buffer) : std::string_view();
+  for (std::size_t i = 0; named && i < names.size(); ++i)
+    if (names[i] == s) {
+      out = static_cast<int>(i);
+      return true;
+    }
   std::string list;
   for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
-  if (!is_null(node) && node.IsScalar()) {
-    const std::string s = scalar(node);
-    for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == s) {
-        out = static_cast<int>(i);
-        return true;
-      }
-    error = "unknown value '" + s + "' (one of: " + list + ")";
-    return false;
-  }
-  error = "expected one of: " + list + "; got " + describe(node);
+  if (named)
+    error = "unknown value '" + std::string(s) + "' (one of: " + list + ")";
+  else
+    error = "expected one of: " + list + "; got " + describe(node);
   return false;
 }
 
-bool ValueReader::call_arg(const YAML::Node& node, CallArg& out, std::string& error) const {
+bool ValueReader::call_arg(const YamlNode& node, CallArg& out, std::string& error) const {
   if (is_null(node)) {
     out = std::monostate{};
     return true;
   }
-  if (!node.IsScalar()) {
+  if (!node.is_scalar()) {
     error = "expected an int, a number or a string, got " + describe(node);
     return false;
   }
-  const std::string s = scalar(node);
-  const bool plain = node.Tag() == "?" || (placeholders_ && s != node.Scalar());
+  std::string buffer;
+  const std::string_view s = scalar(node, buffer);
+  const bool plain = node.is_plain() || (placeholders_ && s != node.scalar());
   if (plain) {
     int i = 0;
     if (parse_int(s, i)) {
@@ -195,7 +203,7 @@ bool ValueReader::call_arg(const YAML::Node& node, CallArg& out, std::string& er
       return true;
     }
   }
-  out = s;
+  out = std::string(s);
   return true;
 }
 

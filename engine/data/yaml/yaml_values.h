@@ -11,14 +11,14 @@
 //   enum     a name from the enum's names
 // Inside a grid cell every string (and the text of every number) first has the cell's placeholders
 // replaced.
-#include <yaml-cpp/node/node.h>
-
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/data/call_arg.h"
 #include "engine/data/yaml/placeholders.h"
+#include "engine/data/yaml/yaml_node.h"
 
 namespace engine {
 
@@ -28,27 +28,28 @@ class ValueReader {
 
   const Placeholders* placeholders() const { return placeholders_; }
 
-  bool text(const YAML::Node& node, std::string& out, std::string& error) const;
-  bool boolean(const YAML::Node& node, bool& out, std::string& error) const;
-  bool integer(const YAML::Node& node, int& out, std::string& error) const;
-  bool number(const YAML::Node& node, float& out, std::string& error) const;
-  bool vec2(const YAML::Node& node, Vec2& out, std::string& error) const;
-  bool color(const YAML::Node& node, Color& out, std::string& error) const;
-  bool enumeration(const YAML::Node& node, const std::vector<std::string>& names, int& out, std::string& error) const;
+  bool text(const YamlNode& node, std::string& out, std::string& error) const;
+  bool boolean(const YamlNode& node, bool& out, std::string& error) const;
+  bool integer(const YamlNode& node, int& out, std::string& error) const;
+  bool number(const YamlNode& node, float& out, std::string& error) const;
+  bool vec2(const YamlNode& node, Vec2& out, std::string& error) const;
+  bool color(const YamlNode& node, Color& out, std::string& error) const;
+  bool enumeration(const YamlNode& node, const std::vector<std::string>& names, int& out, std::string& error) const;
   // An operation's argument: null is none; a plain integer stays an int, a plain number is a float,
   // anything else is a string ("3" in quotes is the text "3"). In a grid cell a quoted scalar whose
   // placeholders were replaced counts as plain, so that arg: "{index}" passes the number.
-  bool call_arg(const YAML::Node& node, CallArg& out, std::string& error) const;
+  bool call_arg(const YamlNode& node, CallArg& out, std::string& error) const;
 
   // Null: ~, null, or nothing written.
-  static bool is_null(const YAML::Node& node);
+  static bool is_null(const YamlNode& node);
   // "a map", "a list", "nothing" or the scalar in quotes (shortened), for messages.
-  static std::string describe(const YAML::Node& node);
+  static std::string describe(const YamlNode& node);
   // Where to report a map's value: a value written as nothing has no place of its own, so its key's.
-  static YAML::Mark mark_of(const YAML::Node& value, const YAML::Node& key);
+  static YamlMark mark_of(const YamlNode& value, const YamlNode& key);
 
  private:
-  std::string scalar(const YAML::Node& node) const;
+  // The node's text; in a grid cell with its placeholders replaced, in buffer.
+  std::string_view scalar(const YamlNode& node, std::string& buffer) const;
 
   const Placeholders* placeholders_;
 };

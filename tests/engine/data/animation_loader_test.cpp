@@ -198,7 +198,10 @@ transitions:
      {{"animators/a.yaml", "default: Idle\n"}},
      {"animators/a.yaml:1:1: an animator needs states: [{name: ...}, ...]",
       "animators/a.yaml:1:10: default state 'Idle' is not one of the states"}},
-    {"MalformedClip", "clip", {{"clips/c.yaml", "curves: [\n"}}, {"clips/c.yaml:2:1: end of sequence flow not found"}},
+    {"MalformedClip",
+     "clip",
+     {{"clips/c.yaml", "curves: [\n"}},
+     {"clips/c.yaml:2:1: did not find expected node content"}},
 };
 
 struct BrokenAnimationFiles : ::testing::TestWithParam<BrokenAnimation> {

@@ -20,7 +20,7 @@ std::ostream& operator<<(std::ostream& os, const BrokenCase& c) { return os << c
 const BrokenCase kBroken[] = {
     {"MalformedYaml",
      {{"scenes/s.yaml", "scene: S\nobjects:\n  - name: A\n    position: [1, 2\n"}},
-     {"scenes/s.yaml:5:1: end of sequence flow not found"}},
+     {"scenes/s.yaml:5:1: did not find expected ',' or ']' (while parsing a flow sequence at line 4, column 15)"}},
     {"TwoDocuments",
      {{"scenes/s.yaml", "scene: S\n---\nscene: T\n"}},
      {"scenes/s.yaml:3:1: a content file holds one YAML document"}},
@@ -156,7 +156,7 @@ const BrokenCase kBroken[] = {
       {"prefabs/a.yaml", "objects: []\n"},
       {"prefabs/b.yaml", "object: {name: [}\n"}},
      {"prefabs/a.yaml:1:1: unknown key 'objects' in a prefab file (keys: object)",
-      "prefabs/a.yaml:1:1: a prefab file needs 'object:'", "prefabs/b.yaml:1:17: illegal flow end"}},
+      "prefabs/a.yaml:1:1: a prefab file needs 'object:'", "prefabs/b.yaml:1:17: did not find expected node content"}},
     {"SetPathsNamingNoObject",
      {{"scenes/s.yaml", R"(objects:
   - prefab: prefabs/p.yaml

@@ -2,12 +2,19 @@
 #include "engine/data/yaml/yaml_values.h"
 
 #include <gtest/gtest.h>
-#include <yaml-cpp/yaml.h>
+
+#include "engine/data/yaml/yaml_parser.h"
 
 namespace engine {
 namespace {
 
-YAML::Node value(const std::string& text) { return YAML::Load("v: " + text)["v"]; }
+YamlNode value(const std::string& text) {
+  const std::string doc = "v: " + text;
+  YamlParser parser(doc);
+  YamlNode root;
+  EXPECT_TRUE(parser.next(root)) << text;
+  return root["v"];
+}
 
 TEST(YamlValues, NumbersAcceptIntsAndRefuseWhatIsNotAFiniteNumber) {
   const ValueReader r;
