@@ -181,8 +181,9 @@ void KeyValueStore::load() {
     last_error_ = path_.string() + ": " + ec.message();
     return;
   }
+  // Something else stands at the path (a folder, a device): it is not ours to move or replace.
   if (st.type() != fs::file_type::regular) {
-    set_aside("not a regular file");
+    last_error_ = path_.string() + ": not a regular file; the store starts empty";
     return;
   }
   std::ifstream in(path_, std::ios::binary);
@@ -236,12 +237,17 @@ void KeyValueStore::set_aside(const std::string& why) {
 }
 
 bool KeyValueStore::write() {
+  std::error_code ec;
+  const fs::file_type existing = fs::status(path_, ec).type();
+  if (existing != fs::file_type::not_found && existing != fs::file_type::regular) {
+    last_error_ = path_.string() + ": not a regular file; nothing is written";
+    return false;
+  }
   const std::string text = serialize(values_);
   if (text.size() > max_file_bytes) {
     last_error_ = path_.string() + ": the store would exceed " + std::to_string(max_file_bytes) + " bytes";
     return false;
   }
-  std::error_code ec;
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
 
   fs::path temp = path_;

@@ -10,6 +10,8 @@
 // - A missing file reads as empty. A damaged one (cut off, wrong checksum, bad header or entries,
 //   larger than max_file_bytes, unreadable) reads as empty and is moved aside to
 //   "<file>.damaged-<n>" (the first n not yet taken) for inspection; the next write makes a fresh file.
+// - Something that is not a regular file at the path (a folder, a device) is left alone: the store
+//   reads as empty and every write is refused.
 // - Keys are 1..200 printable ASCII characters without spaces; other keys are refused.
 #include <cstdint>
 #include <filesystem>

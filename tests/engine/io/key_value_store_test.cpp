@@ -208,13 +208,22 @@ TEST_F(Store, EveryTruncationOfAValidFileIsDetected) {
   }
 }
 
-TEST_F(Store, SomethingOtherThanAFileIsSetAsideToo) {
+// A folder or a device at the store's path (a misconfigured data folder, /dev/null) is never moved
+// or replaced: the store reads as empty and refuses to write.
+TEST_F(Store, SomethingOtherThanAFileIsLeftAlone) {
   fs::create_directory(file);
   KeyValueStore s(file);
   EXPECT_EQ(s.size(), 0u);
-  EXPECT_TRUE(fs::is_directory(damaged(file, 1)));
-  EXPECT_TRUE(s.set("a", 1));
-  EXPECT_EQ(KeyValueStore(file).get("a"), 1);
+  EXPECT_FALSE(fs::exists(damaged(file, 1)));
+  EXPECT_FALSE(s.set("a", 1));
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(fs::is_empty(file));
+
+  KeyValueStore device("/dev/null");
+  EXPECT_EQ(device.size(), 0u);
+  EXPECT_FALSE(device.set("a", 1));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_FALSE(fs::exists("/dev/null.tmp"));
 }
 
 TEST_F(Store, InvalidKeysAreRefusedAndNothingIsWritten) {
