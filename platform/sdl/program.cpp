@@ -1,0 +1,276 @@
+#include "platform/sdl/program.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "platform/host/engine_host.h"
+#include "platform/sdl/build_settings.h"
+#include "platform/sdl/replay.h"
+#include "platform/sdl/scene_dump.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool env_says_no_display() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// SDL's video and event subsystems for the length of a run.
+struct SdlVideo {
+  bool ok = false;
+  SdlVideo() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  ~SdlVideo() {
+    if (ok) SDL_Quit();
+  }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+// Keeps frames apart by a period on the real clock; a loop that fell behind starts afresh rather
+// than rushing to catch up.
+class FramePacer {
+ public:
+  void wait(double period) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (period <= 0) {
+      next_ = now;
+      return;
+    }
+    const auto ticks = static_cast<Uint64>(period * static_cast<double>(freq));
+    next_ = next_ == 0 ? now + ticks : next_ + ticks;
+    if (next_ + ticks < now) next_ = now;
+    if (next_ > now) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / freq));
+  }
+
+ private:
+  Uint64 next_ = 0;
+};
+
+}  // namespace
+
+Program::Program(ProgramOptions options, std::ostream& err) : options_(std::move(options)), err_(err) {}
+
+int Program::fail(const std::string& message) {
+  err_ << "vetrik: " << message << '\n';
+  return 1;
+}
+
+int Program::run() {
+  frames_run_ = 0;
+  const bool headless = options_.headless || env_says_no_display();
+  if (options_.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Nothing can be heard anyway; the dummy device keeps the mixer's timing.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+
+  // --- what the run is made of ---
+  const fs::path content = options_.content.empty() ? default_content_folder() : options_.content;
+  std::error_code ec;
+  if (!fs::is_regular_file(content / "build.yaml", ec))
+    return fail((content / "build.yaml").string() + ": the build list is missing (" +
+                (options_.content.empty()
+                     ? std::string("the content folder beside the program or of the build; give one with --content")
+                     : std::string("the content folder given by --content")) +
+                ")");
+  const std::string font = options_.font.empty() ? default_font_file() : options_.font;
+  if (!fs::is_regular_file(font, ec))
+    return fail(font + ": the default font is missing (set by " +
+                (options_.font.empty() ? "the build setting VETRIK_DEFAULT_FONT; give another with --font"
+                                       : "--font") +
+                ")");
+
+  std::optional<ReplayPlayer> player;
+  if (!options_.replay.empty()) {
+    Replay replay;
+    std::vector<std::string> errors;
+    if (!read_replay(options_.replay, replay, errors)) {
+      for (const std::string& e : errors) err_ << "vetrik: " << e << '\n';
+      return 1;
+    }
+    player.emplace(std::move(replay), options_.replay.string());
+  }
+
+  std::uint32_t seed = 1;
+  if (player) seed = player->replay().seed;
+  else if (options_.seed) seed = *options_.seed;
+  else if (!headless) seed = std::random_device{}();
+
+  float step = 0;
+  if (player) step = player->replay().step;
+  else if (!options_.record.empty() || headless) step = written_step(kFixedStep);
+
+  int scene_index = options_.scene;
+  if (player && !options_.scene_given) scene_index = player->replay().scene;
+
+  fs::path data_dir = options_.data_dir.empty() ? SdlApp::user_data_folder() : options_.data_dir;
+  if (data_dir.empty()) return fail("there is no user data folder here; give one with --data-dir");
+  fs::create_directories(data_dir, ec);
+  if (!fs::is_directory(data_dir, ec))
+    return fail(data_dir.string() + ": the data folder cannot be made (" +
+                (options_.data_dir.empty() ? "the user's data folder; give another with --data-dir"
+                                           : "given by --data-dir") +
+                ")");
+
+  // --- SDL, window, sound, services ---
+  // The sound server and the desktop show this name; a click on a window without focus counts
+  // (children do not click twice).
+  SDL_SetHint(SDL_HINT_APP_NAME, "Vetrik");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SdlVideo video;
+  if (!video.ok)
+    return fail(std::string("cannot start SDL's video: ") + SDL_GetError() + " (without a display, run with --headless)");
+  WindowSettings ws;
+  ws.width = options_.width;
+  ws.height = options_.height;
+  ws.fullscreen = options_.window_mode == WindowMode::Fullscreen;
+  ws.software = options_.software || headless;
+  std::string error;
+  std::unique_ptr<SdlWindow> window = SdlWindow::create(ws, error);
+  if (!window) return fail(error);
+  window->set_screenshot_folder(data_dir);
+  window_ = window.get();
+
+  SdlAudioOutput audio;
+  if (!audio.available() && !headless) err_ << "vetrik: playing without sound (" << audio.error() << ")\n";
+  SdlApp app(!headless);
+
+  HostOptions ho;
+  ho.content_root = content;
+  ho.seed = seed;
+  ho.fixed_step = step;
+  ho.store_file = data_dir / "store.txt";
+  ho.default_font = font;
+  auto host = std::make_unique<EngineHost>(ho);
+  host_ = host.get();
+  struct Forget {
+    Program* p;
+    ~Forget() {
+      p->host_ = nullptr;
+      p->window_ = nullptr;
+    }
+  } forget{this};
+  Engine& engine = host->engine();
+  if (!host->fonts().font(font, 16))
+    return fail(host->fonts().last_error() + " (the default font, set by " +
+                (options_.font.empty() ? "the build setting VETRIK_DEFAULT_FONT" : "--font") + ")");
+  host->set_audio_output(&audio);
+  host->set_display(window.get());
+  host->set_app_services(&app);
+  engine.scenes().set_error_sink([this](const std::string& m) { err_ << "vetrik: " << m << '\n'; });
+  auto renderer = std::make_unique<SdlRenderer>(window->renderer(), host->assets(), host->fonts());
+  host->set_renderer(renderer.get());
+  // The renderer goes first, then the scene (whose sounds stop on the mixer), then the rest.
+  struct Teardown {
+    std::unique_ptr<EngineHost>& host;
+    std::unique_ptr<SdlRenderer>& renderer;
+    ~Teardown() {
+      if (host) host->set_renderer(nullptr);
+      renderer.reset();
+      host.reset();
+    }
+  } teardown{host, renderer};
+
+  // --- the first scene ---
+  std::vector<std::string> errors;
+  if (!host->load_build_list(errors)) {
+    for (const std::string& e : errors) err_ << "vetrik: " << (content / e).string() << '\n';
+    return 1;
+  }
+  const int scene_count = static_cast<int>(engine.scenes().build_list().size());
+  if (scene_index >= scene_count)
+    return fail((player && !options_.scene_given ? options_.replay.string() + ": scene "
+                                                 : std::string("--scene ")) +
+                std::to_string(scene_index) + ": the build list (" + (content / "build.yaml").string() + ") has " +
+                std::to_string(scene_count) + (scene_count == 1 ? " scene" : " scenes"));
+  if (!engine.scenes().load_now(scene_index)) return 1;  // the scene manager has said why
+
+  ReplayRecorder recorder;
+  if (!options_.record.empty() && !recorder.open(options_.record, seed, step, scene_index, error)) return fail(error);
+
+  // --- the main loop ---
+  SdlInput input;
+  FramePacer pacer;
+  const double fixed_period = options_.realtime && step > 0 ? step : 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  std::vector<InputEvent> events;
+  int exit_code = 0;
+  bool closing = false;
+  for (;;) {
+    const std::uint64_t frame = engine.time().frame_count() + 1;
+    if (hook_) hook_(frame);
+    const Vec2 output = window->screen_size();
+    input.set_sizes(window->window_size(), output);
+    events.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) {
+        closing = true;
+        continue;
+      }
+      if (window->handle_event(e) || player) continue;
+      if (auto ev = input.translate(e)) events.push_back(*ev);
+    }
+    if (player && !player->input_for(frame, engine.scene(), output, events, error)) {
+      exit_code = fail(error);
+      break;
+    }
+    for (const InputEvent& ev : events) {
+      host->input().push(ev);
+      recorder.add(frame, ev, output);
+    }
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float real_dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    last = now;
+    engine.step(real_dt);
+    ++frames_run_;
+
+    const bool last_frame = closing || app.quit_requested() ||
+                            (options_.frames > 0 && frames_run_ >= options_.frames) ||
+                            (player && options_.frames == 0 && frame >= player->last_frame());
+    for (const std::string& file : window->take_screenshots())
+      if (!renderer->save_screenshot(file, error)) err_ << "vetrik: " << error << '\n';
+    if (last_frame && !options_.screenshot.empty() && !renderer->save_screenshot(options_.screenshot.string(), error))
+      exit_code = fail("--screenshot " + options_.screenshot.string() + ": " + error);
+    SDL_RenderPresent(window->renderer());
+    recorder.end_frame();
+    if (last_frame) break;
+
+    double period = step > 0 && (player || headless) ? fixed_period : window->frame_period();
+    // A minimized window shows nothing: no need to draw it faster than this.
+    if (period == 0 && (SDL_GetWindowFlags(window->window()) & SDL_WINDOW_MINIMIZED)) period = 1.0 / 30;
+    pacer.wait(period);
+  }
+
+  // --- at exit ---
+  if (!options_.dump.empty() && engine.scene()) {
+    std::ofstream out(options_.dump, std::ios::binary | std::ios::trunc);
+    out << dump_scene(*engine.scene());
+    out.close();
+    if (!out) exit_code = fail("--dump " + options_.dump.string() + ": the file cannot be written");
+  }
+  if (!recorder.finish(engine.time().frame_count(), error)) exit_code = fail(error);
+  return exit_code;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The vetrik program: the game in a window (or headless, for CI), and its content check.
+#include <iostream>
+
+#include "platform/sdl/build_settings.h"
+#include "platform/sdl/content_check.h"
+#include "platform/sdl/options.h"
+#include "platform/sdl/program.h"
+
+int main(int argc, char** argv) {
+  engine::ProgramOptions options;
+  std::string error;
+  if (!engine::parse_options(argc, argv, options, error)) {
+    std::cerr << "vetrik: " << error << "\n\n" << engine::usage_text("vetrik");
+    return 2;
+  }
+  if (options.help) {
+    std::cout << engine::usage_text("vetrik");
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "vetrik " << VETRIK_VERSION << '\n';
+    return 0;
+  }
+  if (options.check) {
+    const auto content = options.content.empty() ? engine::default_content_folder() : options.content;
+    const auto font = options.font.empty() ? engine::default_font_file() : options.font;
+    const engine::ContentReport report = engine::check_content(content, font);
+    for (const std::string& p : report.problems) std::cerr << p << '\n';
+    std::cout << content.string() << ": " << report.summary() << '\n';
+    return report.ok() ? 0 : 1;
+  }
+  return engine::Program(std::move(options), std::cerr).run();
+}

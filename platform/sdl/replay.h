@@ -1,0 +1,120 @@
+#pragma once
+// Replay files: the seed, the fixed step, the starting scene and every input event by frame, so that
+// a run can be reproduced exactly. Plain text, one item a line:
+//
+//   vetrik-replay 1                 the first line, always
+//   seed 42                         the random seed
+//   step 0.0166667                  the fixed step in seconds (0 < step <= 1)
+//   scene 0                         the build number the run starts at (optional, default 0)
+//   120 pointer_down 960 540        frame, event: pointer events take a position in the 1920 x 1080
+//   124 pointer_move 980 540          reference picture (origin top left, y down), mapped through the
+//   125 pointer_up 980 540            letterbox to the window
+//   300 key_down Space              key events take an engine key name (key_name)
+//   301 key_up Space
+//   200 tap /Canvas/Panel/Play      press at the centre of an object as it is on screen at that frame,
+//                                     release two frames later; a bare name means the first active
+//                                     object of that name
+//   210 key Return                  press, release in the next frame
+//   230 drag /A /B                  press at A's centre, move to B's centre over ten frames (both
+//                                     taken at frame 230), release in the frame after
+//   400 end                         the run ends after this frame (written by --record)
+//
+// Frames count from 1: the events of frame N reach the input snapshot of the N-th frame run. Frames
+// never go back from one line to the next. seed and step (and scene) come before the events. Blank
+// lines and lines starting with '#' are ignored; an object name with spaces is written in double
+// quotes.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/io/input_event.h"
+#include "engine/io/key.h"
+
+namespace engine {
+
+class Scene;
+
+inline constexpr std::string_view kReplayHeader = "vetrik-replay 1";
+// Frames a tap holds the pointer down, and frames a drag moves over.
+inline constexpr std::uint64_t kTapFrames = 2;
+inline constexpr std::uint64_t kDragFrames = 10;
+
+struct ReplayEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Tap, KeyPress, Drag };
+
+  std::uint64_t frame = 0;
+  Kind kind = Kind::PointerMove;
+  Vec2 position{};       // pointer events, in the reference picture
+  Key key = Key::Count;  // key events
+  std::string object;    // tap, drag: the object pressed
+  std::string target;    // drag: the object released on
+  int line = 0;          // where it was read, for messages
+};
+
+struct Replay {
+  std::uint32_t seed = 0;
+  float step = 0;
+  int scene = 0;
+  std::vector<ReplayEvent> events;  // frames never going back
+  std::uint64_t end_frame = 0;      // from the end line; 0 without one
+};
+
+// Reads a replay's text. False with every problem, each "line N: message", in the order found.
+bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& errors);
+// The same from a file; problems read "file:N: message".
+bool read_replay(const std::filesystem::path& file, Replay& out, std::vector<std::string>& errors);
+
+// The step as a replay file writes it ("0.0166667"), and the step that text reads back as: a
+// recording runs at the latter, so that its replay runs at the very same step.
+std::string format_step(float step);
+float written_step(float step);
+
+// Writes the input of a run as it happens (flushed every frame, so a crash keeps what came before).
+class ReplayRecorder {
+ public:
+  bool open(const std::filesystem::path& file, std::uint32_t seed, float step, int scene, std::string& error);
+  bool is_open() const { return out_.is_open(); }
+  // An event of frame `frame`, its position in output pixels of an output of that size.
+  void add(std::uint64_t frame, const InputEvent& event, Vec2 output_size);
+  void end_frame() { out_.flush(); }
+  // Writes the end line after the last frame run; false when the file could not be written.
+  bool finish(std::uint64_t last_frame, std::string& error);
+
+ private:
+  std::filesystem::path file_;
+  std::ofstream out_;
+};
+
+// Feeds a replay back frame by frame.
+class ReplayPlayer {
+ public:
+  // label names the replay in messages (its file).
+  ReplayPlayer(Replay replay, std::string label);
+
+  // Appends the input of frame `frame` to out, in output pixels of an output of that size. Objects
+  // are looked up in the scene as it is now. False, with a message naming the line, when a named
+  // object is missing or inactive.
+  bool input_for(std::uint64_t frame, Scene* scene, Vec2 output_size, std::vector<InputEvent>& out,
+                 std::string& error);
+  // The last frame the replay has input for (or its end line's, when later); the run stops after it.
+  std::uint64_t last_frame() const { return last_frame_; }
+  const Replay& replay() const { return replay_; }
+
+ private:
+  bool expand(const ReplayEvent& e, Scene* scene, Vec2 output_size, std::string& error);
+
+  Replay replay_;
+  std::string label_;
+  std::size_t next_ = 0;
+  std::uint64_t last_frame_ = 0;
+  // What named events put in later frames (releases, drag moves), pointer positions in the
+  // reference picture; equal frames keep the order they were added in.
+  std::multimap<std::uint64_t, InputEvent> scheduled_;
+};
+
+}  // namespace engine

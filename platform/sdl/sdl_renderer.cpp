@@ -1,0 +1,276 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color to_sdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+float distance_of(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetStore& assets, TtfFontMetrics& fonts)
+    : renderer_(renderer), pictures_(renderer, assets, problems_), texts_(renderer, fonts, problems_) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::render(const DrawList& list, const Camera* camera) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+    problems_.report_once("output", std::string("cannot read the size of the picture to draw: ") + SDL_GetError());
+    return;
+  }
+  const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
+  // Whatever the caller set up, draw in plain output pixels.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_set_ = false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  blend_ = SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+
+  viewport_ = Camera::letterbox(screen, Camera::kAspect);
+  const Vec2 center = camera ? camera->center() : Vec2{};
+  const float size = camera ? camera->orthographic_size() : Camera::kDefaultOrthographicSize;
+  map_.origin = Camera::map_world_to_screen(center, size, {0, 0}, screen);
+  map_.scale = Camera::map_world_to_screen(center, size, {1, 0}, screen).x - map_.origin.x;
+
+  if (map_.scale > 0 && viewport_.w >= 1 && viewport_.h >= 1) {
+    for (const DrawItem& item : list.items()) {
+      if (!clip_to(item)) continue;
+      switch (item.kind) {
+        case DrawKind::Quad: draw_quad(item); break;
+        case DrawKind::Text: draw_text(item); break;
+        case DrawKind::Mesh: draw_mesh(item); break;
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_set_ = false;
+  pictures_.end_frame();
+  texts_.end_frame();
+}
+
+bool SdlRenderer::clip_to(const DrawItem& item) {
+  float x0 = viewport_.x, y0 = viewport_.y, x1 = viewport_.x + viewport_.w, y1 = viewport_.y + viewport_.h;
+  if (item.clipped) {
+    // World y grows up, screen y down: the clip's top edge is y + h.
+    const Vec2 a = map_.apply({item.clip.x, item.clip.y + item.clip.h});
+    const Vec2 b = map_.apply({item.clip.x + item.clip.w, item.clip.y});
+    x0 = std::max(x0, a.x);
+    y0 = std::max(y0, a.y);
+    x1 = std::min(x1, b.x);
+    y1 = std::min(y1, b.y);
+  }
+  const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+  const int right = static_cast<int>(std::lround(x1)), bottom = static_cast<int>(std::lround(y1));
+  if (right <= left || bottom <= top) return false;
+  const SDL_Rect clip{left, top, right - left, bottom - top};
+  if (!clip_set_ || clip.x != clip_.x || clip.y != clip_.y || clip.w != clip_.w || clip.h != clip_.h) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
+    clip_set_ = true;
+  }
+  return true;
+}
+
+bool SdlRenderer::visible(float x0, float y0, float x1, float y1) const {
+  return x1 >= static_cast<float>(clip_.x) && x0 <= static_cast<float>(clip_.x + clip_.w) &&
+         y1 >= static_cast<float>(clip_.y) && y0 <= static_cast<float>(clip_.y + clip_.h);
+}
+
+void SdlRenderer::draw_quad(const DrawItem& item) {
+  const SDL_Color color = to_sdl(item.color);
+  if (color.a == 0) return;
+  SDL_Vertex v[4];
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = map_.apply(item.corners[i]);
+    v[i] = SDL_Vertex{{p.x, p.y}, color, {0, 0}};
+    x0 = i == 0 ? p.x : std::min(x0, p.x);
+    x1 = i == 0 ? p.x : std::max(x1, p.x);
+    y0 = i == 0 ? p.y : std::min(y0, p.y);
+    y1 = i == 0 ? p.y : std::max(y1, p.y);
+  }
+  if (!visible(x0, y0, x1, y1)) return;
+
+  const bool upright = v[0].position.y == v[1].position.y && v[3].position.y == v[2].position.y &&
+                       v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
+  SDL_Texture* texture = nullptr;
+  if (item.sprite) {
+    const Sprite& sprite = *item.sprite;
+    const Rect& r = sprite.region();
+    const float tw = static_cast<float>(sprite.texture_width()), th = static_cast<float>(sprite.texture_height());
+    if (!(r.w > 0 && r.h > 0 && tw > 0 && th > 0)) return;
+    if (upright) {
+      // On whole pixels an upright picture's edges are crisp, and one drawn at its texture's size
+      // is copied pixel for pixel.
+      for (SDL_Vertex& c : v) c.position = {std::round(c.position.x), std::round(c.position.y)};
+    }
+    // Screen pixels per texture pixel along the picture's own axes; the larger one keeps it sharp.
+    const float scale = std::max(distance_of(v[0].position, v[1].position) / r.w,
+                                 distance_of(v[0].position, v[3].position) / r.h);
+    const CachedTexture* t = pictures_.get(sprite, scale);
+    if (!t) return;
+    texture = t->texture;
+    if (upright) fit_to_texture(v, r.w * static_cast<float>(t->width) / tw, r.h * static_cast<float>(t->height) / th);
+    // Region in texture pixels, origin top left; corners go bottom-left, bottom-right, top-right, top-left.
+    const float u0 = r.x / tw, u1 = (r.x + r.w) / tw, t0 = r.y / th, t1 = (r.y + r.h) / th;
+    v[0].tex_coord = {u0, t1};
+    v[1].tex_coord = {u1, t1};
+    v[2].tex_coord = {u1, t0};
+    v[3].tex_coord = {u0, t0};
+  }
+  if (texture && software_ && !upright && copy_turned(texture, *item.sprite, v, color)) return;
+  if (!texture) {
+    set_blend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool quarter = v[0].position.x == v[1].position.x && v[3].position.x == v[2].position.x &&
+                         v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y;
+    if (upright || quarter) {
+      // An upright plain quad is its bounds; filled as a rect it keeps the blend mode just chosen.
+      const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer_, &r);
+      return;
+    }
+  }
+  // Two triangles sharing a diagonal. SDL's software renderer copies an upright rectangle as one
+  // block, many times faster than two triangles, when they share its top-left to bottom-right
+  // diagonal on screen.
+  int shared = 0;
+  if (upright) {
+    for (int i = 1; i < 4; ++i)
+      if (v[i].position.x + v[i].position.y < v[shared].position.x + v[shared].position.y) shared = i;
+  }
+  const int indices[6] = {(shared + 3) % 4, shared, (shared + 2) % 4, shared, (shared + 1) % 4, (shared + 2) % 4};
+  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::fit_to_texture(SDL_Vertex (&v)[4], float width, float height) {
+  const float dw = v[1].position.x - v[0].position.x, dh = v[3].position.y - v[0].position.y;
+  if (width != std::floor(width) || height != std::floor(height) || std::fabs(std::fabs(dw) - width) > 1 ||
+      std::fabs(std::fabs(dh) - height) > 1)
+    return;
+  const float x = v[0].position.x + std::copysign(width, dw), y = v[0].position.y + std::copysign(height, dh);
+  v[1].position.x = v[2].position.x = x;
+  v[3].position.y = v[2].position.y = y;
+}
+
+bool SdlRenderer::copy_turned(SDL_Texture* texture, const Sprite& sprite, const SDL_Vertex (&v)[4], SDL_Color color) {
+  // The picture's own x and y axes on screen (y down).
+  const SDL_FPoint& o = v[0].position;
+  const float ex = v[1].position.x - o.x, ey = v[1].position.y - o.y;
+  const float fx = v[3].position.x - o.x, fy = v[3].position.y - o.y;
+  const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+  // Only a turned (perhaps mirrored) rectangle is a rotated copy; a skewed one stays triangles.
+  if (!(w > 0 && h > 0) || std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const Rect& r = sprite.region();
+  const float sx = static_cast<float>(tw) / static_cast<float>(sprite.texture_width());
+  const float sy = static_cast<float>(th) / static_cast<float>(sprite.texture_height());
+  const SDL_Rect src{static_cast<int>(std::lround(r.x * sx)), static_cast<int>(std::lround(r.y * sy)),
+                     std::max(1, static_cast<int>(std::lround(r.w * sx))),
+                     std::max(1, static_cast<int>(std::lround(r.h * sy)))};
+  const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
+  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  const double angle = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
+  // Unmirrored, the picture's up points a quarter turn anticlockwise from its right on screen.
+  const SDL_RendererFlip flip = ex * fy - ey * fx > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
+  return true;
+}
+
+void SdlRenderer::set_blend(SDL_BlendMode mode) {
+  if (mode == blend_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  blend_ = mode;
+}
+
+void SdlRenderer::draw_text(const DrawItem& item) {
+  const SDL_Color color = to_sdl(item.color);
+  if (color.a == 0) return;
+  // Rendered at the size it shows on screen, so that it stays sharp at any window size.
+  const int pixels = static_cast<int>(std::lround(item.font_size * map_.scale));
+  if (pixels <= 0) return;
+  const float line_height = item.line_height * map_.scale;
+  for (const DrawTextLine& line : item.lines) {
+    if (line.text.empty()) continue;
+    const Vec2 p = map_.apply(line.origin);
+    // Glyphs may overhang the measured box a little: a line height of margin on either side.
+    if (!visible(p.x - line_height, p.y - line_height, p.x + line.width * map_.scale + line_height,
+                 p.y + 2 * line_height))
+      continue;
+    const CachedTexture* t = texts_.line(item.font, pixels, color, line.text);
+    if (!t) continue;
+    SDL_SetTextureAlphaMod(t->texture, color.a);
+    const SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), t->width, t->height};
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+  }
+}
+
+void SdlRenderer::draw_mesh(const DrawItem& item) {
+  const std::size_t n = item.vertices.size();
+  if (n == 0 || item.indices.size() < 3) return;
+  const bool own_colors = item.vertex_colors.size() == n;
+  const SDL_Color flat = to_sdl(item.color);
+  vertices_.resize(n);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool opaque = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 p = map_.apply(item.vertices[i]);
+    vertices_[i] = SDL_Vertex{{p.x, p.y}, own_colors ? to_sdl(item.vertex_colors[i]) : flat, {0, 0}};
+    opaque = opaque && vertices_[i].color.a == 255;
+    x0 = i == 0 ? p.x : std::min(x0, p.x);
+    x1 = i == 0 ? p.x : std::max(x1, p.x);
+    y0 = i == 0 ? p.y : std::min(y0, p.y);
+    y1 = i == 0 ? p.y : std::max(y1, p.y);
+  }
+  if (!visible(x0, y0, x1, y1)) return;
+  set_blend(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const int count = static_cast<int>(item.indices.size() / 3 * 3);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), item.indices.data(), count);
+}
+
+bool SdlRenderer::save_screenshot(const std::string& png_file, std::string& error) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    error = "screenshot '" + png_file + "': the picture has no size";
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  if (!surface) {
+    error = "screenshot '" + png_file + "': " + SDL_GetError();
+    return false;
+  }
+  SDL_RenderSetViewport(renderer_, nullptr);
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0;
+  if (!ok) {
+    error = "screenshot '" + png_file + "': cannot read the picture: " + SDL_GetError();
+  } else if (IMG_SavePNG(surface, png_file.c_str()) != 0) {
+    error = "screenshot '" + png_file + "': cannot save it: " + IMG_GetError();
+    ok = false;
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine

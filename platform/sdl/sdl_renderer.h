@@ -1,0 +1,88 @@
+#pragma once
+// Draws the engine's draw list with SDL_Renderer. The camera's 16:9 view is letterboxed into the
+// renderer's output (its size in real pixels, so HiDPI screens are drawn at full resolution); the
+// bars stay black and nothing is drawn into them. Everything is alpha-blended (opaque fills are
+// simply copied, which comes to the same).
+//
+// - Quads: the picture's region through SDL_RenderGeometry onto the item's four corners (rotation
+//   and mirroring come through), tinted by the item's colour; without a picture, a filled quad of
+//   the colour. SVG pictures are rasterized at the size they are drawn at (texture_cache.h). On
+//   SDL's software renderer a turned picture is one rotated copy instead (see copy_turned).
+// - Text: each line rendered in the item's colour at its on-screen pixel size, with the same TTF
+//   font the layout measured, placed with its box's top-left corner at the line's origin.
+// - Meshes: triangles with their vertex colours.
+// - Clipping: an item's world clip becomes the renderer's clip rect (within the letterbox).
+//
+// render() clears and draws; presenting is the caller's. save_screenshot() reads back what render()
+// drew, so call it before presenting. Destroy this object before the SDL_Renderer it draws with.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+#include "platform/sdl/draw_problems.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace engine {
+
+class AssetStore;
+class TtfFontMetrics;
+struct DrawItem;
+class Sprite;
+
+class SdlRenderer : public Renderer {
+ public:
+  SdlRenderer(SDL_Renderer* renderer, AssetStore& assets, TtfFontMetrics& fonts);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void render(const DrawList& list, const Camera* camera) override;
+  // The current frame's pixels to a PNG file; false with the reason otherwise.
+  bool save_screenshot(const std::string& png_file, std::string& error);
+
+  // Problems met while drawing, each once (also logged through SDL).
+  const std::vector<std::string>& problems() const { return problems_.messages(); }
+  TextureCache& pictures() { return pictures_; }
+  TextCache& texts() { return texts_; }
+
+ private:
+  // World to output pixels for one frame.
+  struct Mapping {
+    Vec2 origin;      // where the world's origin lands
+    float scale = 0;  // output pixels per world unit
+    Vec2 apply(Vec2 w) const { return {origin.x + w.x * scale, origin.y - w.y * scale}; }
+  };
+
+  // Sets the clip for an item; false when nothing of it can show.
+  bool clip_to(const DrawItem& item);
+  void draw_quad(const DrawItem& item);
+  void draw_text(const DrawItem& item);
+  void draw_mesh(const DrawItem& item);
+  // An upright quad within a pixel of a texture's size (its region's) takes exactly that size, so
+  // that it is a plain copy rather than a stretch.
+  static void fit_to_texture(SDL_Vertex (&v)[4], float width, float height);
+  // On the software renderer, a turned picture as one rotated copy: its triangle sampler is both
+  // slower and coarser. False when the quad is not a rectangle.
+  bool copy_turned(SDL_Texture* texture, const Sprite& sprite, const SDL_Vertex (&v)[4], SDL_Color color);
+  // Opaque fills need no blending, which the software renderer does pixel by pixel.
+  void set_blend(SDL_BlendMode mode);
+  bool visible(float x0, float y0, float x1, float y1) const;
+
+  SDL_Renderer* renderer_;
+  bool software_ = false;
+  DrawProblems problems_;
+  TextureCache pictures_;
+  TextCache texts_;
+
+  Rect viewport_;  // this frame's letterbox, in output pixels
+  Mapping map_;
+  SDL_Rect clip_{};       // the clip rect in force
+  bool clip_set_ = false;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;  // the draw blend mode in force
+  std::vector<SDL_Vertex> vertices_;  // reused for meshes
+};
+
+}  // namespace engine

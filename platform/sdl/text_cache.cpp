@@ -1,0 +1,49 @@
+#include "platform/sdl/text_cache.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/fonts/ttf_font_metrics.h"
+
+namespace engine {
+
+TextCache::TextCache(SDL_Renderer* renderer, TtfFontMetrics& fonts, DrawProblems& problems,
+                     std::size_t budget_bytes)
+    : renderer_(renderer), fonts_(fonts), problems_(problems), lines_(budget_bytes) {}
+
+const CachedTexture* TextCache::line(const std::string& font_file, int pixel_size, SDL_Color color,
+                                     const std::string& text) {
+  if (text.empty() || pixel_size <= 0) return nullptr;
+  const std::uint32_t rgb = static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
+  Key key{font_file, pixel_size, rgb, text};
+  if (const CachedTexture* t = lines_.find(key)) return t;
+
+  const std::string font_key = "font:" + font_file;
+  if (problems_.reported(font_key)) return nullptr;
+  TTF_Font* font = fonts_.font(font_file, pixel_size);
+  if (!font) {
+    problems_.report_once(font_key, "text in font '" + fonts_.resolve(font_file) + "' cannot be drawn: " +
+                                        (fonts_.last_error().empty() ? "no font file" : fonts_.last_error()));
+    return nullptr;
+  }
+  ++renders_;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+  if (!surface) {
+    problems_.report_once("line:" + font_file + ":" + text,
+                          "a line of text in font '" + fonts_.resolve(font_file) + "' cannot be rendered: " +
+                              TTF_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const CachedTexture made{texture, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    problems_.report_once("line-texture:" + font_file,
+                          "a line of text in font '" + fonts_.resolve(font_file) +
+                              "' cannot be made a texture: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return &lines_.insert(std::move(key), made);
+}
+
+}  // namespace engine

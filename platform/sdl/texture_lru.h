@@ -1,0 +1,87 @@
+#pragma once
+// A bounded set of SDL textures by key, least recently used first out. Sizes count four bytes a
+// pixel. Eviction happens between frames (end_frame) and never takes a texture the frame just used,
+// so one frame that needs more than the budget still draws everything and trims afterwards.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+template <class Key, class Hash>
+class TextureLru {
+ public:
+  explicit TextureLru(std::size_t budget_bytes) : budget_(budget_bytes) {}
+  ~TextureLru() { clear(); }
+  TextureLru(const TextureLru&) = delete;
+  TextureLru& operator=(const TextureLru&) = delete;
+
+  // The texture under the key, marked as used this frame, or nullptr.
+  const CachedTexture* find(const Key& key) {
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second);
+    it->second->last_frame = frame_;
+    return &it->second->texture;
+  }
+
+  // Takes ownership of the texture (which must not be under the key already).
+  const CachedTexture& insert(Key key, CachedTexture texture) {
+    order_.push_front(Entry{key, texture, frame_});
+    index_.emplace(std::move(key), order_.begin());
+    bytes_ += bytes_of(texture);
+    return order_.front().texture;
+  }
+
+  // Evicts least recently used textures not used this frame until the set fits its budget.
+  void end_frame() {
+    while (bytes_ > budget_ && !order_.empty() && order_.back().last_frame != frame_) {
+      Entry& e = order_.back();
+      bytes_ -= bytes_of(e.texture);
+      SDL_DestroyTexture(e.texture.texture);
+      index_.erase(e.key);
+      order_.pop_back();
+    }
+    ++frame_;
+  }
+
+  void clear() {
+    for (Entry& e : order_) SDL_DestroyTexture(e.texture.texture);
+    order_.clear();
+    index_.clear();
+    bytes_ = 0;
+  }
+
+  std::size_t size() const { return order_.size(); }
+  std::size_t bytes() const { return bytes_; }
+  std::size_t budget() const { return budget_; }
+
+ private:
+  struct Entry {
+    Key key;
+    CachedTexture texture;
+    std::uint64_t last_frame = 0;
+  };
+
+  static std::size_t bytes_of(const CachedTexture& t) {
+    return static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
+  }
+
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+  std::list<Entry> order_;  // most recently used first
+  std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
+};
+
+}  // namespace engine

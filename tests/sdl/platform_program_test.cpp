@@ -1,0 +1,245 @@
+// The vetrik program end to end, headless: a recorded run replays to the same outcome, hand-written
+// replays tap and drag named objects, the game's services reach the window, and what cannot be
+// started is named with its setting.
+#include "platform/sdl/program.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/scene.h"
+#include "engine/data/type_registry.h"
+#include "engine/io/app_services.h"
+#include "engine/io/display.h"
+#include "engine/io/key_value_store.h"
+#include "engine/render/camera.h"
+#include "platform/host/engine_host.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform_test_support.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The "position: [x, y]" line of an object in a dump.
+std::string position_in_dump(const std::string& dump, const std::string& path) {
+  const auto at = dump.find("- path: \"" + path + "\"\n");
+  if (at == std::string::npos) return "(no " + path + ")";
+  const auto p = dump.find("position: ", at);
+  return dump.substr(p + 10, dump.find('\n', p) - p - 10);
+}
+
+ProgramOptions headless_run(const test::TempDir& dir) {
+  ProgramOptions o;
+  o.headless = true;
+  o.content = test::counter_content();
+  o.data_dir = dir / "data";
+  return o;
+}
+
+// Pushes a left-button event at an object's centre, as the window would deliver it.
+void click_event(Program& program, const std::string& path, Uint32 type) {
+  Scene& scene = *program.host()->engine().scene();
+  SceneObject* o = scene.find_path(path);
+  ASSERT_NE(o, nullptr) << path;
+  const Vec2 world = o->transform_point(o->local_rect().center());
+  const Vec2 px = Camera::main_world_to_screen(scene, world, program.window()->screen_size());
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(px.x);
+  e.button.y = static_cast<int>(px.y);
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void push_key(Uint32 type, SDL_Scancode code) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = code;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void push_motion(Vec2 px) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = static_cast<int>(px.x);
+  e.motion.y = static_cast<int>(px.y);
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+TEST(PlatformProgram, ARecordedRunReplaysToTheSameFramesAndTheSameOutcome) {
+  test::TempDir dir("roundtrip");
+  std::ostringstream err;
+  ProgramOptions rec = headless_run(dir);
+  rec.frames = 40;
+  rec.seed = 42;
+  rec.record = dir / "run.txt";
+  rec.dump = dir / "recorded.yaml";
+  Program recording(rec, err);
+  // Three clicks on the button through SDL's event queue, a key, and the list dragged up.
+  recording.set_frame_hook([&](std::uint64_t frame) {
+    if (frame == 5 || frame == 15 || frame == 25) click_event(recording, "/Canvas/PlusButton", SDL_MOUSEBUTTONDOWN);
+    if (frame == 7 || frame == 17 || frame == 27) click_event(recording, "/Canvas/PlusButton", SDL_MOUSEBUTTONUP);
+    if (frame == 28) push_key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+    if (frame == 29) push_key(SDL_KEYUP, SDL_SCANCODE_SPACE);
+    if (frame == 30) click_event(recording, "/Canvas/List", SDL_MOUSEBUTTONDOWN);
+    if (frame > 30 && frame < 36) {
+      // From the list's centre (world (400, 0)), 20 pixels up each frame.
+      const Vec2 centre = Camera::main_world_to_screen(*recording.host()->engine().scene(), {400, 0},
+                                                       recording.window()->screen_size());
+      push_motion({centre.x, centre.y - 20.0f * static_cast<float>(frame - 30)});
+    }
+  });
+  ASSERT_EQ(recording.run(), 0) << err.str();
+  EXPECT_EQ(recording.frames_run(), 40u);
+
+  const std::string file = test::read_text(dir / "run.txt");
+  EXPECT_EQ(file.rfind("vetrik-replay 1\nseed 42\nstep 0.0166667\nscene 0\n", 0), 0u) << file;
+  EXPECT_NE(file.find("\n5 pointer_down "), std::string::npos) << file;
+  EXPECT_NE(file.find("\n28 key_down Space\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\n40 end\n"), std::string::npos) << file;
+
+  ProgramOptions play = headless_run(dir);
+  play.replay = dir / "run.txt";
+  play.dump = dir / "replayed.yaml";
+  Program replaying(play, err);
+  ASSERT_EQ(replaying.run(), 0) << err.str();
+  EXPECT_EQ(replaying.frames_run(), 40u);
+
+  const std::string recorded = test::read_text(dir / "recorded.yaml");
+  EXPECT_EQ(position_in_dump(recorded, "/Counter"), "[3, 0]");  // three clicks counted
+  EXPECT_NE(position_in_dump(recorded, "/Canvas/List/Content"), "[400, 300]");  // the list was dragged
+  EXPECT_EQ(test::read_text(dir / "replayed.yaml"), recorded);
+}
+
+TEST(PlatformProgram, AHandWrittenReplayTapsAndDragsNamedObjects) {
+  test::TempDir dir("named");
+  const fs::path replay = dir.write("taps.txt",
+                                    "vetrik-replay 1\n"
+                                    "seed 7\n"
+                                    "step 0.0166667\n"
+                                    "# two clicks on the button, by path and by name, then the list dragged up\n"
+                                    "5 tap /Canvas/PlusButton\n"
+                                    "10 tap PlusButton\n"
+                                    "20 drag /Canvas/List DragTarget\n"
+                                    "40 key Space\n");
+  const auto r = test::run_program({"--headless", "--content", test::counter_content().string(), "--data-dir",
+                                    (dir / "data").string(), "--replay", replay.string(), "--dump",
+                                    (dir / "dump.yaml").string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string dump = test::read_text(dir / "dump.yaml");
+  EXPECT_NE(dump.find("\nframe: 41\n"), std::string::npos);  // ends with the key's release
+  EXPECT_EQ(position_in_dump(dump, "/Counter"), "[2, 0]");
+  // Dragged from the list's centre up to the target, 300 units: the content follows all the way.
+  EXPECT_EQ(position_in_dump(dump, "/Canvas/List/Content"), "[400, 600]");
+}
+
+TEST(PlatformProgram, AReplayThatCannotBeFollowedNamesItsLineAndStops) {
+  test::TempDir dir("badreplay");
+  const fs::path missing = dir.write("missing.txt", "vetrik-replay 1\nseed 1\nstep 0.02\n3 tap /Canvas/Nope\n");
+  const fs::path bad = dir.write("bad.txt", "vetrik-replay 1\nseed 1\nstep 0.02\n3 tap\n");
+  auto run_with = [&](const fs::path& file) {
+    return test::run_program({"--headless", "--content", test::counter_content().string(), "--data-dir",
+                              (dir / "data").string(), "--replay", file.string()});
+  };
+  const auto r1 = run_with(missing);
+  EXPECT_EQ(r1.exit_code, 1);
+  EXPECT_NE(r1.err.find(missing.string() + ":4: no active object '/Canvas/Nope' at frame 3"), std::string::npos)
+      << r1.err;
+  const auto r2 = run_with(bad);
+  EXPECT_EQ(r2.exit_code, 1);
+  EXPECT_NE(r2.err.find(bad.string() + ":4: 'tap' takes OBJECT"), std::string::npos) << r2.err;
+}
+
+// Asks the game's services for what a game would: a screenshot, the screen size, a stored value,
+// an address, and quitting.
+class ServiceProbe : public Component {
+ public:
+  void update() override {
+    const auto frame = engine().time().frame_count();
+    if (frame == 2) {
+      engine().service<Display>().screenshot("shot.png");
+      engine().service<KeyValueStore>().set("probe", 5);
+      engine().service<AppServices>().open_url("https://example.org/");
+      _width = static_cast<int>(engine().service<Display>().screen_size().x);
+    }
+    if (frame == 4) engine().service<AppServices>().quit();
+  }
+  static void reflect(TypeBuilder<ServiceProbe>& t) { t.field("_width", &ServiceProbe::_width); }
+  int _width = 0;
+};
+
+TEST(PlatformProgram, TheGamesServicesReachTheWindowTheStoreAndTheApp) {
+  TypeRegistry::global().add<ServiceProbe>("ServiceProbe");
+  test::TempDir dir("services");
+  dir.write("content/build.yaml", "scenes: [scenes/probe.yaml]\n");
+  dir.write("content/scenes/probe.yaml",
+            "objects:\n"
+            "  - name: Probe\n"
+            "    rect: {size: [1920, 1080]}\n"
+            "    components:\n"
+            "      - Image: {_color: [0, 0.5, 1, 1]}\n"
+            "      - ServiceProbe:\n");
+  ProgramOptions o;
+  o.headless = true;
+  o.content = dir / "content";
+  o.data_dir = dir / "data";
+  o.width = 640;
+  o.height = 360;
+  o.dump = dir / "dump.yaml";
+  o.screenshot = dir / "last.png";
+  std::ostringstream err;
+  Program program(o, err);
+  ASSERT_EQ(program.run(), 0) << err.str();
+  EXPECT_EQ(program.frames_run(), 4u);  // quitting ends the run after its frame
+  EXPECT_NE(test::read_text(dir / "dump.yaml").find("_width: 640"), std::string::npos);
+  EXPECT_EQ(KeyValueStore(dir / "data" / "store.txt").get("probe"), 5);
+  for (const fs::path& shot : {dir / "data" / "shot.png", dir / "last.png"}) {
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << shot << ": " << IMG_GetError();
+    EXPECT_EQ(image->w, 640);
+    EXPECT_EQ(image->h, 360);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const Uint8*>(rgba->pixels) + 180 * rgba->pitch + 320 * 4;
+    EXPECT_EQ(px[0], 0) << shot;
+    EXPECT_NEAR(px[1], 128, 1) << shot;
+    EXPECT_EQ(px[2], 255) << shot;
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+  }
+}
+
+TEST(PlatformProgram, WhatCannotBeStartedIsNamedWithItsSetting) {
+  test::TempDir dir("startup");
+  dir.write("empty/readme.txt", "no build list here\n");
+  dir.write("broken/build.yaml", "scenes: [scenes/menu.yaml, scenes/gone.yaml]\n");
+  dir.write("broken/scenes/menu.yaml",
+            "objects:\n  - name: Logo\n    components:\n      - Image: {_sprite: pictures/logo.svg}\n");
+  const std::string data = (dir / "data").string();
+  const std::string counter = test::counter_content().string();
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {{"--content", (dir / "empty").string()},
+       {(dir / "empty" / "build.yaml").string() + ": the build list is missing", "--content"}},
+      {{"--content", counter, "--font", (dir / "nofont.ttf").string()},
+       {(dir / "nofont.ttf").string() + ": the default font is missing", "--font"}},
+      {{"--content", counter, "--scene", "9"}, {"--scene 9: the build list", "has 2 scenes"}},
+      {{"--content", (dir / "broken").string()}, {"scenes/menu.yaml", "pictures/logo.svg"}},
+      {{"--content", (dir / "broken").string(), "--scene", "1"}, {"scenes/gone.yaml"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--data-dir", data};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = test::run_program(args);
+    EXPECT_EQ(r.exit_code, 1) << c.args.back();
+    for (const std::string& s : c.said) EXPECT_NE(r.err.find(s), std::string::npos) << s << " in:\n" << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace engine
