@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/data/yaml/key_map.h"
+#include "engine/data/yaml/listed_maps.h"
 #include "engine/data/yaml/yaml_file.h"
 #include "engine/data/yaml/yaml_values.h"
 
@@ -105,45 +106,35 @@ std::shared_ptr<AnimatorController> AnimatorLoader::build(const YamlNode& root, 
     fail(keys.mark("default"), "default state '" + animator->default_state + "' is not one of the states");
   }
 
-  const YamlNode& transitions = keys.value("transitions");
-  if (keys.has("transitions") && !ValueReader::is_null(transitions) && !transitions.is_sequence())
-    fail(keys.mark("transitions"), "transitions: expected a list, got " + ValueReader::describe(transitions));
-  if (transitions.is_defined() && transitions.is_sequence())
-    for (auto it = transitions.begin(); it != transitions.end(); ++it) {
-      const YamlNode& node = *it;
-      if (!node.is_map()) {
-        fail(node.mark(),
-             "a transition is {from: state, to: state, trigger: name}, got " + ValueReader::describe(node));
-        continue;
-      }
-      const KeyMap tk(node, {"from", "to", "trigger"}, "a transition");
-      for (const auto& p : tk.problems()) fail(p.mark, p.message);
-      AnimatorTransition t;
-      bool ok = true;
-      auto state_name = [&](const char* key, std::string& out, bool any_allowed) {
-        if (!tk.has(key)) {
-          fail(node.mark(), std::string("a transition needs '") + key + "'");
-          ok = false;
-        } else if (!v.text(tk.value(key), out, error)) {
-          fail(tk.mark(key), std::string(key) + ": expected a state name, got " + ValueReader::describe(tk.value(key)));
-          ok = false;
-        } else if (!(any_allowed && out == "any") && !names.count(out)) {
-          fail(tk.mark(key), std::string("transition ") + key + " unknown state '" + out + "'");
-          ok = false;
-        }
-      };
-      state_name("from", t.from, true);
-      state_name("to", t.to, false);
-      if (tk.has("trigger") && (!v.text(tk.value("trigger"), t.trigger, error) || t.trigger.empty())) {
-        fail(tk.mark("trigger"), "trigger: expected a trigger name, got " + ValueReader::describe(tk.value("trigger")));
+  for_each_listed_map(keys, "transitions", {"from", "to", "trigger"}, "a transition",
+                      "a transition is {from: state, to: state, trigger: name}", fail,
+                      [&](const YamlNode& node, const KeyMap& tk) {
+    AnimatorTransition t;
+    bool ok = true;
+    auto state_name = [&](const char* key, std::string& out, bool any_allowed) {
+      if (!tk.has(key)) {
+        fail(node.mark(), std::string("a transition needs '") + key + "'");
+        ok = false;
+      } else if (!v.text(tk.value(key), out, error)) {
+        fail(tk.mark(key), std::string(key) + ": expected a state name, got " + ValueReader::describe(tk.value(key)));
+        ok = false;
+      } else if (!(any_allowed && out == "any") && !names.count(out)) {
+        fail(tk.mark(key), std::string("transition ") + key + " unknown state '" + out + "'");
         ok = false;
       }
-      if (ok && t.from == "any" && t.trigger.empty()) {
-        fail(node.mark(), "a transition from any state needs a trigger");
-        ok = false;
-      }
-      if (ok) animator->transitions.push_back(std::move(t));
+    };
+    state_name("from", t.from, true);
+    state_name("to", t.to, false);
+    if (tk.has("trigger") && (!v.text(tk.value("trigger"), t.trigger, error) || t.trigger.empty())) {
+      fail(tk.mark("trigger"), "trigger: expected a trigger name, got " + ValueReader::describe(tk.value("trigger")));
+      ok = false;
     }
+    if (ok && t.from == "any" && t.trigger.empty()) {
+      fail(node.mark(), "a transition from any state needs a trigger");
+      ok = false;
+    }
+    if (ok) animator->transitions.push_back(std::move(t));
+                      });
   if (bad) return nullptr;
   return animator;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/yaml/key_map.h"
+#include "engine/data/yaml/listed_maps.h"
 #include "engine/data/yaml/yaml_file.h"
 #include "engine/data/yaml/yaml_values.h"
 
@@ -57,147 +58,127 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YamlNode& root, const std
   }
   float last_time = 0;
 
-  const YamlNode& curves = keys.value("curves");
-  if (keys.has("curves") && !ValueReader::is_null(curves) && !curves.is_sequence())
-    fail(keys.mark("curves"), "curves: expected a list, got " + ValueReader::describe(curves));
-  if (curves.is_defined() && curves.is_sequence())
-    for (auto it = curves.begin(); it != curves.end(); ++it) {
-      const YamlNode& node = *it;
-      if (!node.is_map()) {
-        fail(node.mark(),
-             "a curve is a map with path, property, interpolation and keys, got " + ValueReader::describe(node));
-        continue;
-      }
-      const KeyMap ck(node, {"path", "property", "interpolation", "keys"}, "a curve");
-      for (const auto& p : ck.problems()) fail(p.mark, p.message);
-      AnimationCurve curve;
-      if (ck.has("path") && !ValueReader::is_null(ck.value("path")) && !v.text(ck.value("path"), curve.path, error))
-        fail(ck.mark("path"), "path: " + error);
-      int property = 0;
-      if (!ck.has("property")) {
-        fail(node.mark(), "a curve needs a property");
-        continue;
-      }
-      if (!v.enumeration(ck.value("property"), enum_names(CurveProperty{}), property, error)) {
-        fail(ck.mark("property"), "property: " + error);
-        continue;
-      }
-      curve.property = static_cast<CurveProperty>(property);
-      if (ck.has("interpolation")) {
-        int interpolation = 0;
-        if (v.enumeration(ck.value("interpolation"), enum_names(Interpolation{}), interpolation, error))
-          curve.interpolation = static_cast<Interpolation>(interpolation);
-        else
-          fail(ck.mark("interpolation"), "interpolation: " + error);
-      }
-      const YamlNode& key_list = ck.value("keys");
-      if (!ck.has("keys") || !key_list.is_sequence() || key_list.size() == 0) {
-        fail(ck.has("keys") ? ck.mark("keys") : node.mark(), "a curve needs keys: [[time, value], ...]");
-        continue;
-      }
-      bool first = true;
-      float previous = 0;
-      for (auto k = key_list.begin(); k != key_list.end(); ++k) {
-        const YamlNode& key = *k;
-        if (!key.is_sequence() || key.size() != 2) {
-          fail(key.mark(), "a key is [time, value], got " + ValueReader::describe(key));
-          continue;
-        }
-        float time = 0;
-        if (!v.number(key[0], time, error)) {
-          fail(key[0].mark(), "key time: " + error);
-          continue;
-        }
-        if (time < 0) {
-          fail(key[0].mark(), "key time " + number_text(time) + " is negative");
-          continue;
-        }
-        if (!first && time <= previous) {
-          fail(key[0].mark(), "key times must ascend: " + number_text(time) + " after " + number_text(previous));
-          continue;
-        }
-        first = false;
-        previous = time;
-        last_time = std::max(last_time, time);
-        const YamlNode value = key[1];
-        if (curve.property == CurveProperty::Sprite) {
-          std::string path;
-          if (!v.text(value, path, error)) {
-            fail(value.mark(), "a sprite key's value is a picture path, got " + ValueReader::describe(value));
-            continue;
-          }
-          std::string load_error;
-          auto asset = store_.load(Sprite::asset_kind, path, load_error);
-          auto sprite = std::dynamic_pointer_cast<const Sprite>(asset);
-          if (!asset) {
-            bad = true;
-            errors.add_asset_error(label, value.mark(), {}, {}, load_error);
-          } else if (!sprite) {
-            fail(value.mark(), "'" + path + "' is not a picture");
-          } else {
-            curve.sprite_keys.push_back({time, std::move(sprite)});
-          }
-          continue;
-        }
-        float number = 0;
-        bool flag = false;
-        if (curve.property == CurveProperty::Active && v.boolean(value, flag, error))
-          number = flag ? 1.0f : 0.0f;
-        else if (!v.number(value, number, error)) {
-          fail(value.mark(), "key value: " + error);
-          continue;
-        }
-        curve.keys.push_back({time, number});
-      }
-      clip->curves.push_back(std::move(curve));
+  for_each_listed_map(keys, "curves", {"path", "property", "interpolation", "keys"}, "a curve",
+                      "a curve is a map with path, property, interpolation and keys", fail,
+                      [&](const YamlNode& node, const KeyMap& ck) {
+    AnimationCurve curve;
+    if (ck.has("path") && !ValueReader::is_null(ck.value("path")) && !v.text(ck.value("path"), curve.path, error))
+      fail(ck.mark("path"), "path: " + error);
+    int property = 0;
+    if (!ck.has("property")) {
+      fail(node.mark(), "a curve needs a property");
+      return;
     }
-
-  const YamlNode& events = keys.value("events");
-  if (keys.has("events") && !ValueReader::is_null(events) && !events.is_sequence())
-    fail(keys.mark("events"), "events: expected a list, got " + ValueReader::describe(events));
-  if (events.is_defined() && events.is_sequence()) {
+    if (!v.enumeration(ck.value("property"), enum_names(CurveProperty{}), property, error)) {
+      fail(ck.mark("property"), "property: " + error);
+      return;
+    }
+    curve.property = static_cast<CurveProperty>(property);
+    if (ck.has("interpolation")) {
+      int interpolation = 0;
+      if (v.enumeration(ck.value("interpolation"), enum_names(Interpolation{}), interpolation, error))
+        curve.interpolation = static_cast<Interpolation>(interpolation);
+      else
+        fail(ck.mark("interpolation"), "interpolation: " + error);
+    }
+    const YamlNode& key_list = ck.value("keys");
+    if (!ck.has("keys") || !key_list.is_sequence() || key_list.size() == 0) {
+      fail(ck.has("keys") ? ck.mark("keys") : node.mark(), "a curve needs keys: [[time, value], ...]");
+      return;
+    }
+    bool first = true;
     float previous = 0;
-    for (auto it = events.begin(); it != events.end(); ++it) {
-      const YamlNode& node = *it;
-      if (!node.is_map()) {
-        fail(node.mark(), "an event is {time: t, call: Operation, arg: value}, got " + ValueReader::describe(node));
+    for (auto k = key_list.begin(); k != key_list.end(); ++k) {
+      const YamlNode& key = *k;
+      if (!key.is_sequence() || key.size() != 2) {
+        fail(key.mark(), "a key is [time, value], got " + ValueReader::describe(key));
         continue;
       }
-      const KeyMap ek(node, {"time", "call", "arg"}, "an event");
-      for (const auto& p : ek.problems()) fail(p.mark, p.message);
-      AnimationEvent event;
-      bool ok = true;
-      if (!ek.has("time")) {
-        fail(node.mark(), "an event needs a time");
-        ok = false;
-      } else if (!v.number(ek.value("time"), event.time, error)) {
-        fail(ek.mark("time"), "time: " + error);
-        ok = false;
-      } else if (event.time < 0) {
-        fail(ek.mark("time"), "event time " + number_text(event.time) + " is negative");
-        ok = false;
-      } else if (event.time < previous) {
-        fail(ek.mark("time"),
-             "event times must not go back: " + number_text(event.time) + " after " + number_text(previous));
-        ok = false;
+      float time = 0;
+      if (!v.number(key[0], time, error)) {
+        fail(key[0].mark(), "key time: " + error);
+        continue;
       }
-      if (!ek.has("call")) {
-        fail(node.mark(), "an event needs 'call: Operation'");
-        ok = false;
-      } else if (!v.text(ek.value("call"), event.call, error) || event.call.empty()) {
-        fail(ek.mark("call"), "call: expected an operation name, got " + ValueReader::describe(ek.value("call")));
-        ok = false;
+      if (time < 0) {
+        fail(key[0].mark(), "key time " + number_text(time) + " is negative");
+        continue;
       }
-      if (ek.has("arg") && !v.call_arg(ek.value("arg"), event.arg, error)) {
-        fail(ek.mark("arg"), "arg: " + error);
-        ok = false;
+      if (!first && time <= previous) {
+        fail(key[0].mark(), "key times must ascend: " + number_text(time) + " after " + number_text(previous));
+        continue;
       }
-      if (!ok) continue;
-      previous = event.time;
-      last_time = std::max(last_time, event.time);
-      clip->events.push_back(std::move(event));
+      first = false;
+      previous = time;
+      last_time = std::max(last_time, time);
+      const YamlNode value = key[1];
+      if (curve.property == CurveProperty::Sprite) {
+        std::string path;
+        if (!v.text(value, path, error)) {
+          fail(value.mark(), "a sprite key's value is a picture path, got " + ValueReader::describe(value));
+          continue;
+        }
+        std::string load_error;
+        auto asset = store_.load(Sprite::asset_kind, path, load_error);
+        auto sprite = std::dynamic_pointer_cast<const Sprite>(asset);
+        if (!asset) {
+          bad = true;
+          errors.add_asset_error(label, value.mark(), {}, {}, load_error);
+        } else if (!sprite) {
+          fail(value.mark(), "'" + path + "' is not a picture");
+        } else {
+          curve.sprite_keys.push_back({time, std::move(sprite)});
+        }
+        continue;
+      }
+      float number = 0;
+      bool flag = false;
+      if (curve.property == CurveProperty::Active && v.boolean(value, flag, error))
+        number = flag ? 1.0f : 0.0f;
+      else if (!v.number(value, number, error)) {
+        fail(value.mark(), "key value: " + error);
+        continue;
+      }
+      curve.keys.push_back({time, number});
     }
-  }
+    clip->curves.push_back(std::move(curve));
+                      });
+
+  float previous_event = 0;
+  for_each_listed_map(keys, "events", {"time", "call", "arg"}, "an event",
+                      "an event is {time: t, call: Operation, arg: value}", fail,
+                      [&](const YamlNode& node, const KeyMap& ek) {
+    AnimationEvent event;
+    bool ok = true;
+    if (!ek.has("time")) {
+      fail(node.mark(), "an event needs a time");
+      ok = false;
+    } else if (!v.number(ek.value("time"), event.time, error)) {
+      fail(ek.mark("time"), "time: " + error);
+      ok = false;
+    } else if (event.time < 0) {
+      fail(ek.mark("time"), "event time " + number_text(event.time) + " is negative");
+      ok = false;
+    } else if (event.time < previous_event) {
+      fail(ek.mark("time"),
+           "event times must not go back: " + number_text(event.time) + " after " + number_text(previous_event));
+      ok = false;
+    }
+    if (!ek.has("call")) {
+      fail(node.mark(), "an event needs 'call: Operation'");
+      ok = false;
+    } else if (!v.text(ek.value("call"), event.call, error) || event.call.empty()) {
+      fail(ek.mark("call"), "call: expected an operation name, got " + ValueReader::describe(ek.value("call")));
+      ok = false;
+    }
+    if (ek.has("arg") && !v.call_arg(ek.value("arg"), event.arg, error)) {
+      fail(ek.mark("arg"), "arg: " + error);
+      ok = false;
+    }
+    if (!ok) return;
+    previous_event = event.time;
+    last_time = std::max(last_time, event.time);
+    clip->events.push_back(std::move(event));
+                      });
 
   clip->length = last_time;
   if (keys.has("length")) {
