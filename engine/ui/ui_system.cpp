@@ -22,10 +22,11 @@ ScrollView* nearest_scroll_view(SceneObject* object, Vec2 world) {
 }  // namespace
 
 void UiSystem::begin_frame(Engine& engine) {
-  engine.set_service<UiSystem>(this);
-  engine.set_service<Selection>(&selection_);
+  // Published once per engine, not every frame.
   if (engine_ == &engine) return;
   engine_ = &engine;
+  engine.set_service<UiSystem>(this);
+  engine.set_service<Selection>(&selection_);
   std::weak_ptr<bool> alive = alive_;
   engine.scenes().add_listener([this, alive](int) {
     if (alive.lock()) {

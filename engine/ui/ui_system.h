@@ -9,8 +9,7 @@
 //   interactable.
 // A press and a release within one frame are a tap of that frame.
 //
-// Install it as a system; it publishes itself and its Selection as engine services at each frame's
-// start:
+// Install it as a system; it publishes itself and its Selection as engine services at its first frame:
 //   UiSystem ui;
 //   engine.add_system(ui);
 #include <cstdint>
