@@ -144,7 +144,10 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
                          v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y;
     if (upright || quarter) {
       // An upright plain quad is its bounds; filled as a rect it keeps the blend mode just chosen.
-      const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+      // Its edges round to whole pixels as clip rects do, so a panel and the content it clips meet
+      // without a seam.
+      const float left = std::round(x0), top = std::round(y0);
+      const SDL_FRect r{left, top, std::round(x1) - left, std::round(y1) - top};
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
       SDL_RenderFillRectF(renderer_, &r);
       return;
