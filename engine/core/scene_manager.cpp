@@ -20,13 +20,27 @@ void SceneManager::report(const std::string& message) {
   if (error_sink_) error_sink_(message);
 }
 
-bool SceneManager::request_load(int build_index) {
-  pending_scene_.reset();
+bool SceneManager::has_scene(int build_index) const {
+  return build_index >= 0 && build_index < static_cast<int>(build_list_.size()) &&
+         !build_list_[static_cast<std::size_t>(build_index)].empty();
+}
+
+bool SceneManager::check_listed(int build_index) {
   if (build_index < 0 || build_index >= static_cast<int>(build_list_.size())) {
     report("scene " + std::to_string(build_index) + " is not in the build list (" +
            std::to_string(build_list_.size()) + " scenes)");
     return false;
   }
+  if (build_list_[static_cast<std::size_t>(build_index)].empty()) {
+    report("scene " + std::to_string(build_index) + " has no scene file in the build list yet");
+    return false;
+  }
+  return true;
+}
+
+bool SceneManager::request_load(int build_index) {
+  pending_scene_.reset();
+  if (!check_listed(build_index)) return false;
   pending_ = build_index;
   return true;
 }
@@ -34,11 +48,7 @@ bool SceneManager::request_load(int build_index) {
 bool SceneManager::load_now(int build_index) {
   if (in_frame_) return request_load(build_index);
   last_errors_.clear();
-  if (build_index < 0 || build_index >= static_cast<int>(build_list_.size())) {
-    report("scene " + std::to_string(build_index) + " is not in the build list (" +
-           std::to_string(build_list_.size()) + " scenes)");
-    return false;
-  }
+  if (!check_listed(build_index)) return false;
   if (!loader_) {
     report("no scene loader is set");
     return false;

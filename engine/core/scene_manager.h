@@ -28,6 +28,8 @@ class SceneManager {
   void set_error_sink(ErrorSink sink) { error_sink_ = std::move(sink); }
   void add_listener(Listener l) { listeners_.push_back(std::move(l)); }
 
+  // A build number with a scene file (an entry may be empty: a scene not made yet).
+  bool has_scene(int build_index) const;
   // Asks for a load at step 8 of this frame. False (and reported) when the number is not in the list.
   bool request_load(int build_index);
   bool load_pending() const { return pending_ >= 0 || pending_scene_ != nullptr; }
@@ -49,6 +51,8 @@ class SceneManager {
 
  private:
   void report(const std::string& message);
+  // Reports and returns false when the number has no scene file.
+  bool check_listed(int build_index);
   void replace(std::unique_ptr<Scene> scene, int build_index);
 
   Engine& engine_;

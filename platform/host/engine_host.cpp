@@ -79,6 +79,10 @@ bool EngineHost::load_build_list(std::vector<std::string>& errors) {
   }
   std::vector<std::string> list;
   for (const YamlNode& s : scenes) {
+    if (s.is_null()) {  // a build number whose scene is not made yet
+      list.emplace_back();
+      continue;
+    }
     if (!s.is_scalar()) {
       errors.push_back(LoadErrors::format(name, s.mark(), {}, {}, "a scene entry must be a file path"));
       return false;

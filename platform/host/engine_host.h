@@ -62,7 +62,7 @@ class EngineHost {
   void set_renderer(Renderer* renderer) { render_.set_renderer(renderer); }
 
   // Reads the build list, content/build.yaml: `scenes: [scenes/logo.yaml, ...]`, one entry per build
-  // number. False, with the problems, when it is missing or malformed.
+  // number; `~` keeps a number free for a scene not made yet. False, with the problems, when it is missing or malformed.
   bool load_build_list(std::vector<std::string>& errors);
 
  private:

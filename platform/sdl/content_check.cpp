@@ -83,7 +83,8 @@ std::string ContentReport::summary() const {
                            : count(static_cast<int>(problems.size()), "problem", "problems"));
 }
 
-ContentReport check_content(const fs::path& content_root, const std::string& default_font) {
+ContentReport check_content(const fs::path& content_root, const std::string& default_font,
+                            const SceneCheck& scene_check) {
   ContentReport report;
   auto& problems = report.problems;
   std::error_code ec;
@@ -108,14 +109,17 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
   for (const std::string& f : files_under(content_root, "scenes", {".yaml"})) scene_files.insert(f);
   std::vector<std::string> errors;
   if (host.load_build_list(errors)) {
-    for (const std::string& entry : engine.scenes().build_list()) scene_files.insert(entry);
+    for (const std::string& entry : engine.scenes().build_list())
+      if (!entry.empty()) scene_files.insert(entry);
   } else {
     problems.insert(problems.end(), errors.begin(), errors.end());
   }
 
   for (const std::string& file : scene_files) {
     errors.clear();
-    if (!host.loader().load_scene(engine, file, errors)) problems.insert(problems.end(), errors.begin(), errors.end());
+    std::unique_ptr<Scene> scene = host.loader().load_scene(engine, file, errors);
+    if (!scene) problems.insert(problems.end(), errors.begin(), errors.end());
+    else if (scene_check) scene_check(file, *scene, problems);
     ++report.scenes;
   }
   for (const std::string& file : files_under(content_root, "prefabs", {".yaml"})) {

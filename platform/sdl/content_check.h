@@ -9,8 +9,10 @@
 // - every picture (.svg, .png under pictures/) reads its size and rasterizes with SDL2_image to an
 //   image that is not empty;
 // - every sound (.wav, .ogg under sounds/) and font (.ttf, .otf under fonts/) loads.
+// - each loaded scene passes the game's own check (the names its code looks up), when one is given.
 // Problems read as the loader writes them ("file:line:col: object [Component].field: message").
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ struct ContentReport {
   std::string summary() const;
 };
 
-ContentReport check_content(const std::filesystem::path& content_root, const std::string& default_font);
+class Scene;
+
+// The game's check of one loaded scene (not started); it appends its problems.
+using SceneCheck = std::function<void(const std::string& file, Scene& scene, std::vector<std::string>& problems)>;
+
+ContentReport check_content(const std::filesystem::path& content_root, const std::string& default_font,
+                            const SceneCheck& scene_check = {});
 
 }  // namespace engine

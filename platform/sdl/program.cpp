@@ -202,6 +202,9 @@ int Program::run() {
                                                  : std::string("--scene ")) +
                 std::to_string(scene_index) + ": the build list (" + (content / "build.yaml").string() + ") has " +
                 std::to_string(scene_count) + (scene_count == 1 ? " scene" : " scenes"));
+  // Without a choice, a build list whose first scenes are not made yet starts at the first one there is.
+  if (!options_.scene_given && !player)
+    while (scene_index + 1 < scene_count && !engine.scenes().has_scene(scene_index)) ++scene_index;
   if (!engine.scenes().load_now(scene_index)) return 1;  // the scene manager has said why
 
   ReplayRecorder recorder;

@@ -1,12 +1,16 @@
 // The vetrik program: the game in a window (or headless, for CI), and its content check.
 #include <iostream>
 
+#include "app/register_game_types.h"
+#include "app/scene_contract.h"
+
 #include "platform/sdl/build_settings.h"
 #include "platform/sdl/content_check.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/program.h"
 
 int main(int argc, char** argv) {
+  vetrik::register_game_types();
   engine::ProgramOptions options;
   std::string error;
   if (!engine::parse_options(argc, argv, options, error)) {
@@ -24,7 +28,12 @@ int main(int argc, char** argv) {
   if (options.check) {
     const auto content = options.content.empty() ? engine::default_content_folder() : options.content;
     const auto font = options.font.empty() ? engine::default_font_file() : options.font;
-    const engine::ContentReport report = engine::check_content(content, font);
+    const engine::ContentReport report = engine::check_content(
+        content, font, [](const std::string& file, engine::Scene& scene, std::vector<std::string>& problems) {
+          vetrik::ContractReport contract(file);
+          vetrik::check_scene_contract(scene, contract);
+          problems.insert(problems.end(), contract.problems().begin(), contract.problems().end());
+        });
     for (const std::string& p : report.problems) std::cerr << p << '\n';
     std::cout << content.string() << ": " << report.summary() << '\n';
     return report.ok() ? 0 : 1;

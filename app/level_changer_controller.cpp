@@ -1,0 +1,54 @@
+#include "app/level_changer_controller.h"
+
+#include "app/application_controller.h"
+#include "app/scene_contract.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+
+namespace vetrik {
+
+void LevelChangerController::start() {
+  _isOut = false;
+  _currentLevel = scene().build_index();
+  if (!_animator) _animator = object().get_component<engine::Animator>();
+}
+
+void LevelChangerController::update() {
+  if (_isOut) {
+    _isOut = false;
+    FadeToLevel(_levelToLoad);
+  }
+}
+
+void LevelChangerController::FadeToLevel(int levelIndex) {
+  engine().time().set_time_scale(ApplicationController::StopTime());
+  _levelToLoad = levelIndex;
+  if (_animator) _animator->set_trigger("FadeOut");
+}
+
+void LevelChangerController::OnFadeComplete() { engine().scenes().request_load(_levelToLoad); }
+
+void LevelChangerController::EndFadeInTrigger() { ApplicationController::DoNot(false); }
+
+void LevelChangerController::check_contract(engine::Scene& scene, ContractReport& report) {
+  // Whether a scene needs a changer at all is for its main controller to say: it looks it up.
+  engine::SceneObject* changer = scene.find_any("LevelChanger");
+  if (!changer) return;
+  auto* ctrl = report.need_component<LevelChangerController>(*changer, "LevelChangerController", "LevelChangerController");
+  if (ctrl && !ctrl->_animator && !changer->get_component<engine::Animator>())
+    report.problem(changer, "LevelChangerController", "needs an Animator with the fade-in and \"FadeOut\" states");
+}
+
+void LevelChangerController::reflect(engine::TypeBuilder<LevelChangerController>& t) {
+  t.field("_animator", &LevelChangerController::_animator);
+  t.field("_levelToLoad", &LevelChangerController::_levelToLoad);
+  t.field("_isOut", &LevelChangerController::_isOut);
+  t.op("FadeToLevel", &LevelChangerController::FadeToLevel);
+  t.op("FadeToNextLevel", &LevelChangerController::FadeToNextLevel);
+  t.op("RestartLevel", &LevelChangerController::RestartLevel);
+  t.op("OnFadeComplete", &LevelChangerController::OnFadeComplete);
+  t.op("EndFadeInTrigger", &LevelChangerController::EndFadeInTrigger);
+}
+
+}  // namespace vetrik

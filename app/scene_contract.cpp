@@ -1,0 +1,48 @@
+#include "app/scene_contract.h"
+
+#include "app/level_changer_controller.h"
+#include "engine/anim/animation.h"
+
+namespace vetrik {
+
+void ContractReport::problem(const engine::SceneObject* at, std::string_view type, std::string_view message) {
+  std::string line = file_ + ":";
+  if (at) line += " " + at->path();
+  if (!type.empty()) line += " [" + std::string(type) + "]";
+  line += ": ";
+  line += message;
+  problems_.push_back(std::move(line));
+}
+
+engine::SceneObject* ContractReport::need_child(engine::SceneObject& parent, std::string_view type,
+                                                std::string_view child) {
+  engine::SceneObject* c = parent.find_child(child);
+  if (!c) problem(&parent, type, "needs a child \"" + std::string(child) + "\"");
+  return c;
+}
+
+engine::SceneObject* ContractReport::need_object(engine::Scene& scene, const engine::SceneObject* asker,
+                                                 std::string_view type, std::string_view name) {
+  engine::SceneObject* o = scene.find_any(name);
+  if (!o) problem(asker, type, "needs an object \"" + std::string(name) + "\" in the scene");
+  return o;
+}
+
+bool ContractReport::need_clip(engine::SceneObject& o, std::string_view type, std::string_view clip) {
+  auto* anim = o.get_component<engine::Animation>();
+  if (!anim) {
+    problem(&o, type, "needs an Animation with the clip \"" + std::string(clip) + "\" on " + o.path());
+    return false;
+  }
+  if (!anim->get_clip(clip)) {
+    problem(&o, type, "the Animation of " + o.path() + " has no clip \"" + std::string(clip) + "\"");
+    return false;
+  }
+  return true;
+}
+
+void check_scene_contract(engine::Scene& scene, ContractReport& report) {
+  LevelChangerController::check_contract(scene, report);
+}
+
+}  // namespace vetrik
