@@ -44,6 +44,8 @@ Harness::Harness(HarnessOptions options)
   host_->set_display(&display_);
   host_->set_app_services(&app_);
   host_->engine().scenes().add_listener([this](int index) { scene_loads_.push_back(index); });
+  // The content's settings, as the program reads them at start; errors() tells of a malformed file.
+  host_->load_settings(errors_);
 }
 
 Harness::~Harness() {

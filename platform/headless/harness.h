@@ -55,6 +55,7 @@ class Harness {
   bool load_scene(int build_index);
   // An empty scene to build in code; it is current and live.
   Scene& new_scene(const std::string& name = "test");
+  // The problems of the last load (or, before any, of reading the content's settings).
   const std::vector<std::string>& errors() const { return errors_; }
 
   // --- frames ---

@@ -37,6 +37,7 @@ EngineHost::EngineHost(const HostOptions& options)
   engine_.time().set_fixed_step(options.fixed_step);
   engine_.set_service<AssetStore>(&assets_);
   engine_.set_service<KeyValueStore>(&store_);
+  engine_.set_service<Settings>(&settings_);
   engine_.set_service<FontMetrics>(&fonts_);
   engine_.set_service<Input>(&input_);
   engine_.set_service<RenderSystem>(&render_);
@@ -91,6 +92,42 @@ bool EngineHost::load_build_list(std::vector<std::string>& errors) {
   }
   engine_.scenes().set_build_list(std::move(list));
   return true;
+}
+
+bool EngineHost::load_settings(std::vector<std::string>& errors) {
+  const std::string name = "settings.yaml";
+  std::filesystem::path file;
+  std::string error;
+  if (!assets_.resolve(name, file, error)) {
+    errors.push_back(name + ": " + error);
+    return false;
+  }
+  if (!std::filesystem::exists(file)) return true;
+  LoadErrors problems;
+  YamlNode root;
+  std::string problem;
+  const YamlFile::Result read = YamlFile::parse(file, name, root, problem, problems);
+  if (read == YamlFile::Result::Missing || read == YamlFile::Result::Unreachable) problems.add(name, problem);
+  if (read != YamlFile::Result::Ok) {
+    problems.append_to(errors);
+    return false;
+  }
+  if (!root.is_map()) {
+    errors.push_back(name + ":1:1: expected a map of setting names to values");
+    return false;
+  }
+  bool ok = true;
+  for (const auto& entry : root) {
+    const std::string& key = entry.first.scalar();
+    if (!entry.second.is_scalar()) {
+      errors.push_back(
+          LoadErrors::format(name, entry.second.mark(), {}, {}, "the setting `" + key + "` must be a text value"));
+      ok = false;
+      continue;
+    }
+    settings_.set(key, entry.second.scalar());
+  }
+  return ok;
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/data/yaml/scene_loader.h"
 #include "engine/io/input.h"
 #include "engine/io/key_value_store.h"
+#include "engine/io/settings.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
@@ -52,6 +53,7 @@ class EngineHost {
   SceneLoader& loader() { return loader_; }
   Input& input() { return input_; }
   KeyValueStore& store() { return store_; }
+  Settings& settings() { return settings_; }
   RenderSystem& render() { return render_; }
   UiSystem& ui() { return ui_; }
   TtfFontMetrics& fonts() { return fonts_; }
@@ -64,10 +66,15 @@ class EngineHost {
   // Reads the build list, content/build.yaml: `scenes: [scenes/logo.yaml, ...]`, one entry per build
   // number; `~` keeps a number free for a scene not made yet. False, with the problems, when it is missing or malformed.
   bool load_build_list(std::vector<std::string>& errors);
+  // Reads content/settings.yaml, a map of names to text values (`privacy_policy: policy/privacy.pdf`),
+  // into the Settings service. A missing file is no settings; false, with the problems, when the file
+  // is malformed (what could be read is kept).
+  bool load_settings(std::vector<std::string>& errors);
 
  private:
   AssetStore assets_;
   KeyValueStore store_;
+  Settings settings_;
   TtfFontMetrics fonts_;
   Input input_;
   UiSystem ui_;

@@ -108,6 +108,8 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
   std::set<std::string> scene_files;
   for (const std::string& f : files_under(content_root, "scenes", {".yaml"})) scene_files.insert(f);
   std::vector<std::string> errors;
+  if (!host.load_settings(errors)) problems.insert(problems.end(), errors.begin(), errors.end());
+  errors.clear();
   if (host.load_build_list(errors)) {
     for (const std::string& entry : engine.scenes().build_list())
       if (!entry.empty()) scene_files.insert(entry);

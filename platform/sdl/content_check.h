@@ -5,6 +5,7 @@
 // - the build list (build.yaml) reads, and each of its scenes loads;
 // - every scene file (every .yaml under scenes/) loads, with every reference, picture, clip and
 //   operation it names;
+// - the settings (settings.yaml) read;
 // - every prefab (prefabs/), clip (clips/), animator (animators/) loads;
 // - every picture (.svg, .png under pictures/) reads its size and rasterizes with SDL2_image to an
 //   image that is not empty;

@@ -192,7 +192,7 @@ int Program::run() {
 
   // --- the first scene ---
   std::vector<std::string> errors;
-  if (!host->load_build_list(errors)) {
+  if (!host->load_build_list(errors) || !host->load_settings(errors)) {
     for (const std::string& e : errors) err_ << "vetrik: " << (content / e).string() << '\n';
     return 1;
   }

@@ -11,6 +11,7 @@
 #include "engine/io/audio_source.h"
 #include "engine/io/display.h"
 #include "engine/io/input.h"
+#include "engine/io/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -143,6 +144,28 @@ TEST_F(HarnessTest, StepSecondsCountsFramesOfTheFixedStep) {
   h.step_seconds(0.5f);
   EXPECT_EQ(h.engine().time().frame_count(), 30u);
   EXPECT_NEAR(h.engine().time().time(), 0.5, 1e-4);
+}
+
+TEST(HarnessSettings, TheContentsSettingsAreReadAndAMalformedEntryIsNamed) {
+  HarnessOptions options;
+  options.content_root = VETRIK_TEST_DATA "/headless/settings";
+  Harness h(options);
+  const Settings& settings = h.engine().service<Settings>();
+  EXPECT_EQ(settings.get("privacy_policy"), "policy/privacy.pdf");
+  EXPECT_EQ(settings.get("book"), "https://example.org/книга.pdf");
+  EXPECT_FALSE(settings.has("broken"));
+  EXPECT_EQ(settings.get("missing", "fallback"), "fallback");
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("settings.yaml:3:"), std::string::npos) << h.errors()[0];
+  EXPECT_NE(h.errors()[0].find("`broken` must be a text value"), std::string::npos);
+}
+
+TEST(HarnessSettings, ContentWithoutSettingsHasNoneAndNoProblem) {
+  HarnessOptions options;
+  options.content_root = VETRIK_TEST_DATA "/loader";
+  Harness h(options);
+  EXPECT_TRUE(h.engine().service<Settings>().values().empty());
+  EXPECT_TRUE(h.errors().empty());
 }
 
 }  // namespace
