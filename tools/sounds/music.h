@@ -1,0 +1,14 @@
+#pragma once
+// The looping music: calm tunes whose end runs into their start without a seam.
+#include "tools/sounds/synth.h"
+
+namespace vetrik::sounds {
+
+// F major, 60 bpm, 8 bars of 4/4 (32 s): warm pad chords, a soft bass and a marimba-like melody.
+Samples render_title_music();
+
+// G major, a 90 bpm waltz of 16 bars (32 s): a light celesta-like tune over plucked chords, with
+// a few high twinkles, for a wintry level.
+Samples render_level1_music();
+
+}  // namespace vetrik::sounds
