@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "app/scene_contract.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -27,7 +28,18 @@ void LevelChangerController::FadeToLevel(int levelIndex) {
   if (_animator) _animator->set_trigger("FadeOut");
 }
 
-void LevelChangerController::OnFadeComplete() { engine().scenes().request_load(_levelToLoad); }
+void LevelChangerController::OnFadeComplete() {
+  auto& scenes = engine().scenes();
+  if (scenes.request_load(_levelToLoad)) return;
+  // The scene manager has reported the missing scene. The player is not left on a dark screen: back
+  // to the level selection, or, without one, the fade comes back in here.
+  if (_levelToLoad != kLevelSelection && scenes.has_scene(kLevelSelection)) {
+    _levelToLoad = kLevelSelection;
+    scenes.request_load(kLevelSelection);
+  } else if (_animator && _animator->controller()) {
+    _animator->play(_animator->controller()->default_state);
+  }
+}
 
 void LevelChangerController::EndFadeInTrigger() { ApplicationController::DoNot(false); }
 

@@ -12,6 +12,9 @@ class ContractReport;
 
 class LevelChangerController : public engine::Component {
  public:
+  // Where a request for a scene that does not exist leads instead.
+  static constexpr int kLevelSelection = 9;
+
   engine::Animator* Animator() const { return _animator; }
   void Animator(engine::Animator* animator) { _animator = animator; }
   int LevelToLoad() const { return _levelToLoad; }
@@ -24,6 +27,7 @@ class LevelChangerController : public engine::Component {
   void FadeToLevel(int levelIndex);
   void FadeToNextLevel() { FadeToLevel(_currentLevel + 1); }
   void RestartLevel() { FadeToLevel(_currentLevel); }
+  // Loads the scene asked for; if it does not exist, the level selection (or the fade-in again).
   void OnFadeComplete();
   void EndFadeInTrigger();
 

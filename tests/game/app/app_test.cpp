@@ -8,6 +8,7 @@
 #include "app/level_changer_controller.h"
 #include "app/mute_controller.h"
 #include "app/register_game_types.h"
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/io/audio_source.h"
@@ -87,13 +88,25 @@ TEST_F(AppTest, ADeferredRequestFadesOnTheNextFrame) {
   EXPECT_EQ(h.scene().name(), "Second");
 }
 
-TEST_F(AppTest, ASceneNotMadeYetIsReportedAndTheCurrentOneStays) {
+TEST_F(AppTest, ASceneNotMadeYetIsReportedAndTheLevelSelectionComesInstead) {
   h.step_seconds(0.6f);
   changer().FadeToLevel(2);
   h.step_seconds(0.6f);
+  EXPECT_EQ(h.scene_loads(), std::vector<int>({0, 9}));
+}
+
+TEST_F(AppTest, WithoutALevelSelectionTheFadeComesBackAndThePlayerMayGoOn) {
+  h.engine().scenes().set_build_list({"scenes/first.yaml", "scenes/second.yaml"});
+  h.step_seconds(0.6f);
+  changer().FadeToLevel(5);
+  ApplicationController::DoNot(true);
+  h.step_seconds(0.6f);
   EXPECT_EQ(h.scene().name(), "First");
   ASSERT_FALSE(h.engine().scenes().last_errors().empty());
-  EXPECT_NE(h.engine().scenes().last_errors().back().find("scene 2 has no scene file"), std::string::npos);
+  EXPECT_NE(h.engine().scenes().last_errors().front().find("scene 5 is not in the build list"), std::string::npos);
+  EXPECT_EQ(h.component<engine::Animator>("LevelChanger")->current_state(), "FadeIn");
+  h.step_seconds(0.6f);
+  EXPECT_FALSE(ApplicationController::DoNot());
 }
 
 TEST_F(AppTest, InitLevelAppliesTheFrameRateAndKeepsExactlyWhatItIsGiven) {
