@@ -5,6 +5,17 @@
 #include "app/level_changer_controller.h"
 #include "app/mute_controller.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/register_ui_types.h"
+#include "games/choice/otvet.h"
+#include "games/choice/viktorina_controller.h"
+#include "games/choice/vopros.h"
+#include "games/game_controller.h"
+#include "level/level_canvas_controller.h"
+#include "level/oshibki_controller.h"
+#include "level/pravila_game.h"
+#include "level/pravila_game_controller.h"
+#include "level/text_justified.h"
+#include "level/vremia_controller.h"
 
 namespace vetrik {
 
@@ -15,10 +26,22 @@ void register_game_types() {
   r.add<AudioController>("AudioController");
   r.add<AudioMusicController>("AudioMusicController");
   r.add<MuteController>("MuteController");
-  // Level shell: rules and justified text.
+  // Level shell: rules and justified text. The justified label inherits Text's fields, so the
+  // engine's UI types must be known first (the program registers the game before its host exists).
+  engine::register_ui_types();
+  r.add<TextJustified>("TextJustified");
+  r.add<PravilaGame>("PravilaGame");
+  r.add<PravilaGameController>("PravilaGameController");
   // Level shell: canvas, counter and clock.
+  r.add<LevelCanvasController>("LevelCanvasController");
+  r.add<OshibkiController>("OshibkiController");
+  r.add<VremiaController>("VremiaController");
   // Mini-game base.
+  r.add<GameController>("GameController");
   // Answer-choice games.
+  r.add<Otvet>("Otvet");
+  r.add<Vopros>("Vopros");
+  r.add<ViktorinaController>("ViktorinaController");
 }
 
 }  // namespace vetrik

@@ -2,6 +2,12 @@
 
 #include "app/level_changer_controller.h"
 #include "engine/anim/animation.h"
+#include "games/choice/viktorina_controller.h"
+#include "games/game_controller.h"
+#include "level/level_canvas_controller.h"
+#include "level/oshibki_controller.h"
+#include "level/pravila_game_controller.h"
+#include "level/vremia_controller.h"
 
 namespace vetrik {
 
@@ -43,6 +49,12 @@ bool ContractReport::need_clip(engine::SceneObject& o, std::string_view type, st
 
 void check_scene_contract(engine::Scene& scene, ContractReport& report) {
   LevelChangerController::check_contract(scene, report);
+  LevelCanvasController::check_contract(scene, report);
+  OshibkiController::check_contract(scene, report);
+  PravilaGameController::check_contract(scene, report);
+  VremiaController::check_contract(scene, report);
+  GameController::check_contract(scene, report);
+  ViktorinaController::check_contract(scene, report);
 }
 
 }  // namespace vetrik

@@ -1,0 +1,179 @@
+#include "games/choice/viktorina_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/application_controller.h"
+#include "app/audio_controller.h"
+#include "app/scene_contract.h"
+#include "engine/anim/animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/input.h"
+#include "level/level_canvas_controller.h"
+#include "level/text_justified.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "ViktorinaController";
+constexpr const char* kBackImage = "OtvetBackImage";
+
+}  // namespace
+
+void ViktorinaController::InitForStartGame() {
+  _kolvoOshibokVsego = kKolvoOshibok;
+  GameController::InitForStartGame();
+  _voprosyRandom.clear();
+  SetRandomVoprosy();
+  SetVoprosText(0);
+}
+
+// Records already drawn are marked and drawn again; each answer position takes one draw or more,
+// and the last one always finds an unmarked answer.
+void ViktorinaController::SetRandomVoprosy() {
+  for (Vopros& v : _voprosy) {
+    for (Otvet& o : v.Otvety()) o.EstVybran(false);
+    v.EstVybran(false);
+  }
+  engine::Random& random = engine().random();
+  const int n = static_cast<int>(_voprosy.size());
+  for (int taken = 0; taken < n; ++taken) {
+    int a = random.range(0, n);
+    while (_voprosy[static_cast<std::size_t>(a)].EstVybran()) a = random.range(0, n);
+    Vopros& vopros = _voprosy[static_cast<std::size_t>(a)];
+    _voprosyRandom.push_back(&vopros);
+    std::vector<Otvet>& otvety = vopros.Otvety();
+    const int m = static_cast<int>(otvety.size());
+    for (int p = 0; p < m; ++p) {
+      int q = random.range(0, m);
+      while (otvety[static_cast<std::size_t>(q)].EstVybran()) q = random.range(0, m);
+      std::swap(otvety[static_cast<std::size_t>(p)], otvety[static_cast<std::size_t>(q)]);
+      otvety[static_cast<std::size_t>(q)].EstVybran(true);
+    }
+    vopros.EstVybran(true);
+  }
+}
+
+void ViktorinaController::set_label(engine::SceneObject* label, const std::string& text) {
+  if (!label) return;
+  if (auto* t = label->get_component<TextJustified>()) t->set_text(text);
+}
+
+void ViktorinaController::SetVoprosText(int i) {
+  if (i < 0 || i >= static_cast<int>(_voprosyRandom.size())) return;
+  _tekVopros = _voprosyRandom[static_cast<std::size_t>(i)];
+  set_label(_voprosGO, _tekVopros->TextVoprosa());
+  const std::vector<Otvet>& otvety = _tekVopros->Otvety();
+  // A question with fewer answers than labels leaves the rest empty, and so not choosable.
+  for (std::size_t k = 0; k < _otvetyGO.size(); ++k)
+    set_label(_otvetyGO[k], k < otvety.size() ? otvety[k].Text() : std::string{});
+}
+
+void ViktorinaController::update() {
+  GameController::update();
+  const auto* input = engine().find_service<engine::Input>();
+  if (!input) return;
+  static constexpr engine::Key kKeys[kSlots] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
+                                                engine::Key::Digit4};
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (input->key_pressed(kKeys[slot])) {
+      VyborOtveta(slot);
+      return;
+    }
+}
+
+void ViktorinaController::VyborOtveta(int i) {
+  if (ApplicationController::DoNot() || _doNot || !_tekVopros) return;
+  const std::vector<Otvet>& otvety = _tekVopros->Otvety();
+  if (i < 0 || i >= static_cast<int>(otvety.size())) return;
+  const Otvet& otvet = otvety[static_cast<std::size_t>(i)];
+  if (otvet.Text().empty()) return;
+  engine::SceneObject* back = scene().find(kBackImage + std::to_string(i + 1));
+  auto* animation = back ? back->get_component<engine::Animation>() : nullptr;
+  // A slot without its back image could never end its reaction: it stays silent instead.
+  if (!animation) return;
+
+  _doNot = true;
+  if (_audioCtrl) _audioCtrl->PlaySound(0);
+  const bool estPrav = otvet.EstTrue();
+  if (estPrav) {
+    animation->play_queued("PravOtvet");
+  } else {
+    animation->play_queued("NePravOtvet");
+    if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
+  }
+  start_routine(WaitForAnimation(animation, estPrav));
+}
+
+engine::Routine ViktorinaController::WaitForAnimation(engine::Animation* animation, bool estPrav) {
+  co_await engine::next_frame();
+  while (animation && animation->is_playing()) co_await engine::next_frame();
+
+  if (estPrav) {
+    const auto at = std::find(_voprosyRandom.begin(), _voprosyRandom.end(), _tekVopros);
+    const auto index = static_cast<int>(at - _voprosyRandom.begin());
+    if (index + 1 < static_cast<int>(_voprosyRandom.size())) {
+      SetVoprosText(index + 1);
+      _doNot = false;
+    } else {
+      start_routine(EndGame());
+    }
+  } else if (!_levelCanvasCtrl->IsRestartKolvoOshibok()) {
+    _doNot = false;
+  } else {
+    // The canvas has marked the restart: the end sequence opens the restart panel.
+    start_routine(EndGame());
+  }
+}
+
+void ViktorinaController::reflect(engine::TypeBuilder<ViktorinaController>& t) {
+  t.base<GameController>();
+  t.field("_voprosy", &ViktorinaController::_voprosy);
+  t.field("_voprosGO", &ViktorinaController::_voprosGO);
+  t.field("_otvetyGO", &ViktorinaController::_otvetyGO);
+  t.op("VyborOtveta", &ViktorinaController::VyborOtveta);
+  t.op("SetVoprosText", &ViktorinaController::SetVoprosText);
+}
+
+void ViktorinaController::check_contract(engine::Scene& scene, ContractReport& report) {
+  for (ViktorinaController* quiz : scene.components_of<ViktorinaController>(true)) {
+    engine::SceneObject& o = quiz->object();
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (auto* back = report.need_object(scene, &o, kType, kBackImage + std::to_string(slot))) {
+        report.need_clip(*back, kType, "PravOtvet");
+        report.need_clip(*back, kType, "NePravOtvet");
+      }
+    if (!quiz->_voprosGO)
+      report.problem(&o, kType, "_voprosGO is not set: the question has no label");
+    else if (!quiz->_voprosGO->get_component<TextJustified>())
+      report.problem(&o, kType, "_voprosGO " + quiz->_voprosGO->path() + " needs a TextJustified");
+    for (std::size_t k = 0; k < quiz->_otvetyGO.size(); ++k) {
+      engine::SceneObject* label = quiz->_otvetyGO[k];
+      if (!label)
+        report.problem(&o, kType, "_otvetyGO entry " + std::to_string(k) + " is not set");
+      else if (!label->get_component<TextJustified>())
+        report.problem(&o, kType, "_otvetyGO entry " + std::to_string(k) + " " + label->path() + " needs a TextJustified");
+    }
+    if (quiz->_voprosy.empty()) report.problem(&o, kType, "has no question");
+    const std::size_t labels = quiz->_otvetyGO.size();
+    for (std::size_t q = 0; q < quiz->_voprosy.size(); ++q) {
+      const Vopros& v = quiz->_voprosy[q];
+      const std::string which = "question " + std::to_string(q) + " \"" + v.TextVoprosa() + "\"";
+      const std::size_t answers = v.Otvety().size();
+      if (answers < labels)
+        report.problem(&o, kType, which + " has " + std::to_string(answers) + " answers for " +
+                                      std::to_string(labels) + " answer labels");
+      const auto right = static_cast<std::size_t>(std::count_if(
+          v.Otvety().begin(), v.Otvety().end(), [](const Otvet& a) { return a.EstTrue() && !a.Text().empty(); }));
+      if (right == 0)
+        report.problem(&o, kType, which + " has no right answer that can be chosen: it can never be passed");
+      else if (answers > labels && right <= answers - labels)
+        report.problem(&o, kType, which + " has more answers than labels, and the shuffle can hide every right one");
+    }
+  }
+}
+
+}  // namespace vetrik

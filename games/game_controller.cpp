@@ -1,0 +1,142 @@
+#include "games/game_controller.h"
+
+#include "app/application_controller.h"
+#include "app/audio_controller.h"
+#include "app/scene_contract.h"
+#include "engine/anim/animator.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "level/level_canvas_controller.h"
+#include "level/pravila_game_controller.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "GameController";
+// Sized to the panels' opening and closing animations.
+constexpr float kOpeningTime = 0.9f;
+constexpr float kBeforeClosing = 0.5f;
+constexpr float kClosingTime = 1.0f;
+constexpr float kReactionTime = 1.0f;
+
+}  // namespace
+
+GameController::~GameController() = default;
+
+void GameController::start() {
+  if (engine::SceneObject* canvas = ApplicationController::GetGameObjectInScene(scene(), "LevelMainCanvas"))
+    _levelCanvasCtrl = canvas->get_component<LevelCanvasController>();
+  _audioCtrl = object().get_component<AudioController>();
+  _pravilaGameCtrl = object().get_component<PravilaGameController>();
+  _anim = object().get_component<engine::Animator>();
+  _doNot = true;
+  _isInitGame = false;
+  if (_levelCanvasCtrl) {
+    _levelCanvasCtrl->GameIsStart(false);
+    _levelCanvasCtrl->CurrGame(&object());
+  }
+}
+
+// The three conditions together: no transition or dialogue holds the input, and this game has not
+// begun yet (or has ended and been activated again). Setting the block in the same frame keeps the
+// start sequence from launching twice.
+void GameController::update() {
+  if (!_levelCanvasCtrl) return;
+  if (!ApplicationController::DoNot() && !_levelCanvasCtrl->GameIsStart() && _doNot) {
+    ApplicationController::DoNot(true);
+    start_routine(StartGame());
+  }
+}
+
+engine::Routine GameController::StartGame() {
+  InitForStartGame();
+  if (_anim) _anim->set_trigger("Start");
+  co_await engine::wait_seconds(kOpeningTime);
+  if (_levelCanvasCtrl->GameIsRestart()) {
+    if (_pravilaGameCtrl) _pravilaGameCtrl->ResetPravilaGame();
+    _levelCanvasCtrl->GameIsRestart(false);
+  }
+  // From here the game waits for the player to close the rules panel.
+  _levelCanvasCtrl->ToPravilaGame();
+}
+
+void GameController::InitForStartGame() {
+  if (!_levelCanvasCtrl) return;
+  if (_estVremiaPanel) {
+    _levelCanvasCtrl->SetSecVsegoVremiaPanel(_secVsego);
+    _levelCanvasCtrl->InitVremiaPanel();
+  } else {
+    _levelCanvasCtrl->SetKolvoOshibokVsego(_kolvoOshibokVsego);
+    _levelCanvasCtrl->InitOshibkiPanel(_textOshibkiPanel);
+  }
+}
+
+engine::Routine GameController::WaitForAnimation(engine::Animation*, bool) {
+  co_await engine::wait_seconds(kReactionTime);
+}
+
+engine::Routine GameController::WaitForAnimation(bool) { co_await engine::wait_seconds(kReactionTime); }
+
+engine::Routine GameController::WaitForAnimation() { co_await engine::wait_seconds(kReactionTime); }
+
+engine::Routine GameController::EndGame() {
+  InitForEndGame();
+  co_await engine::wait_seconds(kBeforeClosing);
+  if (_anim) _anim->set_trigger("End");
+  if (_estVremiaPanel) {
+    _levelCanvasCtrl->EndAnimVremiaPanel();
+    _levelCanvasCtrl->EndAnimPravilaButton();
+    _estVremiaPanel = false;
+  } else {
+    _levelCanvasCtrl->EndAnimOshibkaPanel();
+    _levelCanvasCtrl->EndAnimPravilaButton();
+  }
+  co_await engine::wait_seconds(kClosingTime);
+  // Deactivating the panel kills this game's other routines; this one runs on to its end in this
+  // frame, since it waits no more.
+  _levelCanvasCtrl->SetActivePravilaButton();
+  object().set_active(false);
+  _levelCanvasCtrl->GameIsStart(false);
+  _doNot = true;
+  _isInitGame = false;
+  if (_levelCanvasCtrl->GameIsRestart())
+    _levelCanvasCtrl->toRestartGame();
+  else if (_nextPanelGO)
+    _nextPanelGO->set_active(true);
+  _levelCanvasCtrl->ResetOshibkiCtrl();
+  _levelCanvasCtrl->ResetVremiaCtrl();
+  _levelCanvasCtrl->PravilaIsReady(false);
+  InitForAfterEndGame();
+  ApplicationController::DoNot(false);
+}
+
+void GameController::reflect(engine::TypeBuilder<GameController>& t) {
+  t.field("_nextPanelGO", &GameController::_nextPanelGO);
+  t.field("_kolvoOshibokVsego", &GameController::_kolvoOshibokVsego, 1);
+  t.field("_textOshibkiPanel", &GameController::_textOshibkiPanel, std::string(kTextOshibki));
+  t.field("_estVremiaPanel", &GameController::_estVremiaPanel, false);
+  t.field("_secVsego", &GameController::_secVsego, 30.0f);
+  t.field("_targetGameElement", &GameController::_targetGameElement);
+}
+
+void GameController::check_contract(engine::Scene& scene, ContractReport& report) {
+  const auto games = scene.components_of<GameController>(true);
+  if (!games.empty())
+    if (auto* canvas = report.need_object(scene, &games.front()->object(), kType, "LevelMainCanvas"))
+      report.need_component<LevelCanvasController>(*canvas, kType, "LevelCanvasController");
+  for (GameController* game : games) {
+    engine::SceneObject& o = game->object();
+    report.need_component<engine::Animator>(o, kType, "Animator");
+    report.need_component<PravilaGameController>(o, kType, "PravilaGameController");
+    if (auto* audio = report.need_component<AudioController>(o, kType, "AudioController")) {
+      const int clips = static_cast<int>(audio->AudioClips().size());
+      if (clips < game->sounds_used())
+        report.problem(&o, kType,
+                       "the AudioController has " + std::to_string(clips) + " clips; the game plays " +
+                           std::to_string(game->sounds_used()));
+    }
+  }
+}
+
+}  // namespace vetrik

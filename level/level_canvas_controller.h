@@ -1,0 +1,141 @@
+#pragma once
+// The hub of a level scene, on "LevelMainCanvas": it registers the scene's shared controllers and
+// starts the music, owns the pause, rules, restart and end-of-level panels and the counter and clock
+// panels, keeps the flags the current mini-game and the shell share (started, paused, restart
+// pending, rules ready), counts the level's mistakes for the award, handles the level's keys and
+// moves the UI selection inside a game panel.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/data/type_registry.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+}  // namespace engine
+
+namespace vetrik {
+
+class ContractReport;
+class LevelChangerController;
+class MuteController;
+class OshibkiController;
+class TextJustified;
+class VremiaController;
+
+class LevelCanvasController : public engine::Component {
+ public:
+  // --- shared state ---
+  bool GameIsPaused() const { return _gameIsPaused; }
+  bool GameIsRestart() const { return _gameIsRestart; }
+  void GameIsRestart(bool value) { _gameIsRestart = value; }
+  bool GameIsStart() const { return _gameIsStart; }
+  void GameIsStart(bool value) { _gameIsStart = value; }
+  bool PravilaIsReady() const { return _pravilaIsReady; }
+  void PravilaIsReady(bool value) { _pravilaIsReady = value; }
+  engine::SceneObject* PravilaButton() const { return _pravilaButton; }
+  void PravilaButton(engine::SceneObject* button) { _pravilaButton = button; }
+  engine::SceneObject* CurrGame() const { return _currGame; }
+  void CurrGame(engine::SceneObject* game) { _currGame = game; }
+  int IndexLevel() const { return _indexLevel; }
+  bool EstRestart() const { return _wasRestart; }
+  int KolOshibok() const { return _kolOshibok; }
+  void KolOshibok(int value) { _kolOshibok = value; }
+
+  // --- panels and navigation ---
+  void Pause();
+  void Resume();
+  void ToMenu();
+  void RestartLevel();
+  void toVyborLevel();
+  void ToPravilaGameButton();
+  void ToPravilaGame();
+  // The first opening of a game's rules panel lets game time run 0.2 s before it freezes it.
+  engine::Routine PausePravilaPanel();
+  // Does nothing until the rules panel has finished its opening delay.
+  void ResumeFromPravila();
+  void EndAnimPravilaButton();
+  void SetActivePravilaButton();
+  void toRestartGame();
+  void ResumeFromRestartGame();
+  void ToEndGamePanel();
+  void ResumeFromEndGame();
+  void StartBlurGame() {}
+  void EndBlurGame() {}
+
+  // --- counter and clock relays (the getters are operations too, callable from scene data) ---
+  void InitOshibkiPanel(const std::string& text);
+  void StartAnimOshibkaPanel();
+  void StartAnimOshibka();
+  void StartAnimNagatie();
+  void EndAnimOshibkaPanel();
+  void SetKolvoOshibok(int kolvo);
+  int GetKolvoOshibok();
+  void SetKolvoOshibokVsego(int kolvo);
+  int GetKolvoOshibokVsego();
+  // True (and the restart marked) once the count has reached the limit.
+  bool IsRestartKolvoOshibok();
+  void ResetOshibkiCtrl();
+  void InitVremiaPanel();
+  void StartAnimVremiaPanel();
+  void EndAnimVremiaPanel();
+  float GetSecVremiaPanel();
+  void SetSecVremiaPanel(float sec);
+  float GetSecVsegoVremiaPanel();
+  void SetSecVsegoVremiaPanel(float sec);
+  // True (and the restart marked) while the whole seconds counted equal the seconds allowed.
+  bool IsRestartEndVremia();
+  void ResetVremiaCtrl();
+
+  // --- keyboard selection inside a game panel ---
+  // obj itself or its first active descendant of that name, depth-first; nullptr if none.
+  engine::SceneObject* GetChildGameObject(engine::SceneObject* obj, const std::string& childName);
+  void SetCurrTargetElemGame(engine::SceneObject* gamePanel, const std::string& elem);
+  void SetSelectElement(engine::SceneObject* element);
+  void RefreshCurrTargetElemGame(engine::SceneObject* gamePanel);
+  void SetSelectElementPanel(engine::SceneObject* panel, const std::string& element);
+
+  // The panels found at start, for the mini-game base and for tests.
+  OshibkiController* oshibki_ctrl() const { return _oshibkiCtrl; }
+  VremiaController* vremia_ctrl() const { return _vremiaCtrl; }
+  engine::SceneObject* curr_target_elem_game() const { return _currTargetElemGame; }
+
+  void start() override;
+  void update() override;
+
+  static void reflect(engine::TypeBuilder<LevelCanvasController>& t);
+  // The canvas's children and their components and clips, the changer and the dialogue object.
+  static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ private:
+  void handle_keys();
+  static void play_click();
+  static void fade_out_music();
+  void set_time_scale(float scale);
+  static void play_clip(engine::SceneObject* on, const char* clip);
+
+  bool _gameIsPaused = false;
+  bool _gameIsRestart = false;
+  bool _gameIsStart = false;
+  bool _pravilaIsReady = false;
+  engine::Animator* _anim = nullptr;
+  LevelChangerController* _levelChangerCtrl = nullptr;
+  MuteController* _muteCtrl = nullptr;
+  OshibkiController* _oshibkiCtrl = nullptr;
+  VremiaController* _vremiaCtrl = nullptr;
+  engine::SceneObject* _pausePanel = nullptr;
+  engine::SceneObject* _pravilaPanel = nullptr;
+  engine::SceneObject* _pravilaButton = nullptr;
+  engine::SceneObject* _restartPanel = nullptr;
+  engine::SceneObject* _endGamePanel = nullptr;
+  engine::SceneObject* _frameRatePanel = nullptr;
+  TextJustified* _frameRateText = nullptr;
+  engine::SceneObject* _currGame = nullptr;
+  engine::SceneObject* _currTargetElemGame = nullptr;
+  int _indexLevel = 0;
+  bool _wasRestart = false;
+  int _kolOshibok = 0;
+};
+
+}  // namespace vetrik

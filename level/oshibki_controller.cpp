@@ -1,0 +1,118 @@
+#include "level/oshibki_controller.h"
+
+#include <cmath>
+
+#include "app/scene_contract.h"
+#include "engine/anim/animation.h"
+#include "engine/core/number_format.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
+#include "level/level_canvas_controller.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "OshibkiController";
+
+// The clip must count before the game's own reaction is over, which it tests right after.
+void need_early_event(ContractReport& report, engine::SceneObject& panel, const char* clip_name, const char* call) {
+  auto* anim = panel.get_component<engine::Animation>();
+  if (!anim) return;
+  auto clip = anim->get_clip(clip_name);
+  if (!clip) return;
+  const std::string qualified = std::string(kType) + "." + call;
+  for (const engine::AnimationEvent& ev : clip->events) {
+    if (ev.call != call && ev.call != qualified) continue;
+    if (ev.time == 0 || ev.time < clip->length / 2) return;
+    report.problem(&panel, kType,
+                   "the clip \"" + std::string(clip_name) + "\" calls " + call + " at " + engine::format_default(ev.time) +
+                       " s, after its middle: the game tests the count before that");
+    return;
+  }
+  report.problem(&panel, kType,
+                 "the clip \"" + std::string(clip_name) + "\" has no animation event calling " + call + ": nothing counts");
+}
+
+}  // namespace
+
+void OshibkiController::start() {
+  if (engine::SceneObject* canvas = scene().find("LevelMainCanvas"))
+    _levelCanvasCtrl = canvas->get_component<LevelCanvasController>();
+  _spiteBack = object().find_child("SpriteBack");
+  _kolvoText = object().find_child("KolvoText");
+  _text = object().find_child("Text");
+}
+
+void OshibkiController::set_label(engine::SceneObject* label, const std::string& text) {
+  if (!label) return;
+  if (auto* t = label->get_component<engine::Text>()) t->set_text(text);
+}
+
+std::string OshibkiController::count_text() const {
+  return std::to_string(_kolvoOshibok) + "/" + std::to_string(_kolvoOshibokVsego);
+}
+
+void OshibkiController::RefreshText(const std::string& text) {
+  set_label(_text, text);
+  set_label(_kolvoText, count_text());
+}
+
+void OshibkiController::count_one() {
+  ++_kolvoOshibok;
+  if (_spiteBack) {
+    const engine::Vec2 bar = _spiteBack->local_position();
+    const float x = static_cast<float>(_kolvoOshibok) / static_cast<float>(_kolvoOshibokVsego) * kBarLength;
+    // Without a limit there is no fraction to show: the bar stays where it is.
+    _destanation = std::isfinite(x) ? engine::Vec2{x, bar.y} : bar;
+  }
+  _counter = 0;
+  set_label(_kolvoText, count_text());
+}
+
+void OshibkiController::Oshibka() {
+  if (_levelCanvasCtrl) _levelCanvasCtrl->KolOshibok(_levelCanvasCtrl->KolOshibok() + 1);
+  count_one();
+}
+
+void OshibkiController::Nagatie() {
+  count_one();
+  if (_kolvoOshibok == _kolvoOshibokVsego && _levelCanvasCtrl)
+    _levelCanvasCtrl->KolOshibok(_levelCanvasCtrl->KolOshibok() + 1);
+}
+
+// Each frame the bar covers a growing share of what is left, until what is left is no more than
+// that share.
+void OshibkiController::update() {
+  if (_destanation == engine::Vec2{} || !_spiteBack) return;
+  const engine::Vec2 pos = _spiteBack->local_position();
+  _dist = engine::distance(pos, _destanation);
+  if (_dist > _counter && pos != _destanation) {
+    _counter += 0.1f / _lineDrawSpeed;
+    const float step = _dist * std::min(_counter, 1.0f);
+    _spiteBack->set_local_position(pos + (_destanation - pos) / _dist * step);
+  }
+}
+
+void OshibkiController::reflect(engine::TypeBuilder<OshibkiController>& t) {
+  t.op("Oshibka", &OshibkiController::Oshibka);
+  t.op("Nagatie", &OshibkiController::Nagatie);
+}
+
+void OshibkiController::check_contract(engine::Scene& scene, ContractReport& report) {
+  for (OshibkiController* c : scene.components_of<OshibkiController>(true)) {
+    engine::SceneObject& panel = c->object();
+    report.need_object(scene, &panel, kType, "LevelMainCanvas");
+    for (const char* name : {"Text", "KolvoText"})
+      if (auto* label = report.need_child(panel, kType, name))
+        report.need_component<engine::Text>(*label, kType, "Text");
+    report.need_child(panel, kType, "SpriteBack");
+    for (const char* clip : {"OshibkaStartAnim", "OshibkaAnim", "NagatieAnim", "OshibkaEndAnim"})
+      report.need_clip(panel, kType, clip);
+    need_early_event(report, panel, "OshibkaAnim", "Oshibka");
+    need_early_event(report, panel, "NagatieAnim", "Nagatie");
+  }
+}
+
+}  // namespace vetrik

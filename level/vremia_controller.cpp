@@ -1,0 +1,109 @@
+#include "level/vremia_controller.h"
+
+#include <cmath>
+
+#include "app/application_controller.h"
+#include "app/scene_contract.h"
+#include "engine/core/engine.h"
+#include "engine/core/number_format.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
+#include "level/level_canvas_controller.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "VremiaController";
+// The clock counts sixtieths of a second.
+constexpr double kTicksPerHour = 216000;
+constexpr double kTicksPerMinute = 3600;
+constexpr double kTicksPerSecond = 60;
+
+}  // namespace
+
+void VremiaController::start() {
+  if (engine::SceneObject* canvas = scene().find("LevelMainCanvas"))
+    _levelCanvasCtrl = canvas->get_component<LevelCanvasController>();
+  _spiteBack = object().find_child("SpriteBack");
+  _vremiaText = object().find_child("VremiaText");
+  set_label(kZeroTime);
+}
+
+void VremiaController::InitVremiaPanel() {
+  _vremia = 0;
+  _sec = 0;
+  _speed = 60;
+  _minText.clear();
+  _secText.clear();
+  _msecText.clear();
+  _secVsegoText.clear();
+}
+
+std::string VremiaController::label_text() const {
+  if (!_vremiaText) return {};
+  const auto* t = _vremiaText->get_component<engine::Text>();
+  return t ? t->text() : std::string{};
+}
+
+void VremiaController::set_label(const std::string& text) {
+  if (!_vremiaText) return;
+  if (auto* t = _vremiaText->get_component<engine::Text>()) t->set_text(text);
+}
+
+void VremiaController::update() {
+  if (!ApplicationController::DoNot() && _levelCanvasCtrl && _levelCanvasCtrl->GameIsStart()) run_clock();
+  // The target uses the seconds and the limit as they were before this frame's slide.
+  const float sec = _sec;
+  const float vsegoSec = _vsegoSec;
+  slide_bar();
+  if (_spiteBack) {
+    const engine::Vec2 bar = _spiteBack->local_position();
+    const float x = sec / vsegoSec * kBarLength;
+    // Before any timer game no time is allowed: no fraction to show, the bar stands.
+    _destanation = std::isfinite(x) ? engine::Vec2{x, bar.y} : bar;
+  }
+}
+
+// The "00" pattern rounds to the nearest whole number, so the sixtieths may read "60" for an
+// instant; the minutes and seconds are rounded down first.
+void VremiaController::run_clock() {
+  _vremia += engine().time().delta_time() * _speed;
+  const double v = _vremia;
+  _minText = engine::format_two_digits(std::floor(std::fmod(v, kTicksPerHour) / kTicksPerMinute));
+  _secVsegoText = _secText.empty() ? "00" : _secText;
+  _secText = engine::format_two_digits(std::floor(std::fmod(v, kTicksPerMinute) / kTicksPerSecond));
+  _msecText = engine::format_two_digits(std::fmod(v, kTicksPerSecond));
+  set_label(_minText + ":" + _secText + ":" + _msecText);
+  if (_secText != _secVsegoText) _sec += 1;
+}
+
+// The progress factor is never reset, so the slide speeds up over the level until each step
+// covers the whole distance left.
+void VremiaController::slide_bar() {
+  if (!_spiteBack) return;
+  const engine::Vec2 pos = _spiteBack->local_position();
+  _dist = engine::distance(pos, _destanation);
+  if (_dist > _counter && pos != _destanation) {
+    _counter += 0.1f / _lineDrawSpeed;
+    const float step = _dist * std::min(_counter, 1.0f);
+    _spiteBack->set_local_position(pos + (_destanation - pos) / _dist * step);
+  }
+}
+
+void VremiaController::reflect(engine::TypeBuilder<VremiaController>&) {}
+
+void VremiaController::check_contract(engine::Scene& scene, ContractReport& report) {
+  for (VremiaController* c : scene.components_of<VremiaController>(true)) {
+    engine::SceneObject& panel = c->object();
+    report.need_object(scene, &panel, kType, "LevelMainCanvas");
+    if (auto* label = report.need_child(panel, kType, "VremiaText"))
+      report.need_component<engine::Text>(*label, kType, "Text");
+    report.need_child(panel, kType, "SpriteBack");
+    report.need_clip(panel, kType, "VremiaStartAnim");
+    report.need_clip(panel, kType, "VremiaEndAnim");
+  }
+}
+
+}  // namespace vetrik

@@ -1,0 +1,222 @@
+// The mini-game base through two test games in a level shell: the start sequence and its timing,
+// the three accounting modes, the end sequence with its successor or its restart, and the input
+// block that holds a game back.
+#include "engine/anim/animator.h"
+#include "game/games/probe_games.h"
+#include "game/level/shell_fixture.h"
+
+namespace {
+
+using shell_test::CountProbe;
+using shell_test::kGamesLevel;
+using shell_test::TimerProbe;
+using vetrik::ApplicationController;
+
+constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
+
+class GameBaseTest : public shell_test::ShellFixture {
+ protected:
+  void SetUp() override {
+    shell_test::register_probe_games();
+    load(kGamesLevel);
+    ASSERT_TRUE(step_until([] { return !ApplicationController::DoNot(); }));  // the fade-in is over
+  }
+  template <class T>
+  T& game(const std::string& name) {
+    return *object("/" + name).get_component<T>();
+  }
+  // Activates a game panel as its predecessor would and runs the frame in which it starts.
+  void activate(const std::string& name) {
+    object("/" + name).set_active(true);
+    h.step();
+  }
+  std::string caption() { return label("/LevelMainCanvas/OshibkiPanel/Text"); }
+  std::string count_label() { return label("/LevelMainCanvas/OshibkiPanel/KolvoText"); }
+  // Mistakes one by one, each with its whole reaction.
+  void mistakes(CountProbe& g, int n) {
+    for (int i = 0; i < n; ++i) {
+      g.Mistake();
+      h.step_seconds(1.1f);
+    }
+  }
+};
+
+TEST_F(GameBaseTest, TheStartSequenceOpensThePanelAndTheRulesAfterNineTenthsOfASecond) {
+  auto& g = game<CountProbe>("CountGame");
+  activate("CountGame");
+  EXPECT_EQ(g.deals, 1);
+  EXPECT_EQ(canvas().CurrGame(), &object("/CountGame"));
+  EXPECT_TRUE(ApplicationController::DoNot());
+  EXPECT_TRUE(object("/CountGame").get_component<engine::Animator>()->is_in_state("Open"));
+  EXPECT_TRUE(clip_playing("/LevelMainCanvas/OshibkiPanel", "OshibkaStartAnim"));
+
+  h.step_seconds(0.85f);
+  EXPECT_FALSE(rules_open());
+  h.step_seconds(0.1f);
+  EXPECT_TRUE(rules_open());
+  EXPECT_TRUE(canvas().GameIsPaused());
+  EXPECT_FALSE(canvas().GameIsStart());
+  EXPECT_TRUE(g.DoNot());
+  // Input is blocked until the rules are closed; a mistake asked for now is ignored.
+  g.Mistake();
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
+  h.step_seconds(0.25f);
+  close_rules();
+  EXPECT_FALSE(g.DoNot());
+  EXPECT_EQ(g.deals, 1);  // the start sequence ran once
+}
+
+TEST_F(GameBaseTest, EachModeSetsUpItsOwnPanel) {
+  struct Case {
+    const char* game;
+    const char* caption;
+    const char* count;
+    int limit;
+  };
+  const Case cases[] = {{"CountGame", "Ошибки:", "0/3", 3}, {"TapsGame", "Нажатия:", "0/3", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    ApplicationController::Reset();
+    load(kGamesLevel);
+    ASSERT_TRUE(step_until([] { return !ApplicationController::DoNot(); }));
+    activate(c.game);
+    EXPECT_EQ(caption(), c.caption);
+    EXPECT_EQ(count_label(), c.count);
+    EXPECT_EQ(canvas().GetKolvoOshibokVsego(), c.limit);
+    EXPECT_FALSE(clip_playing("/LevelMainCanvas/VremiaPanel", "VremiaStartAnim"));
+  }
+
+  ApplicationController::Reset();
+  load(kGamesLevel);
+  ASSERT_TRUE(step_until([] { return !ApplicationController::DoNot(); }));
+  activate("TimerGame");
+  EXPECT_EQ(canvas().GetSecVsegoVremiaPanel(), 2.0f);
+  EXPECT_TRUE(clip_playing("/LevelMainCanvas/VremiaPanel", "VremiaStartAnim"));
+  EXPECT_FALSE(clip_playing("/LevelMainCanvas/OshibkiPanel", "OshibkaStartAnim"));
+  EXPECT_EQ(label("/LevelMainCanvas/VremiaPanel/VremiaText"), "00:00:00");
+}
+
+TEST_F(GameBaseTest, AWonGameClosesAndActivatesItsSuccessor) {
+  auto& g = game<CountProbe>("CountGame");
+  activate("CountGame");
+  play_to_game();
+  mistakes(g, 1);
+  EXPECT_EQ(count_label(), "1/3");
+  g.Win();
+  EXPECT_EQ(g.end_hooks, 1);
+  h.step_seconds(0.55f);
+  EXPECT_TRUE(object("/CountGame").get_component<engine::Animator>()->is_in_state("Close"));
+  EXPECT_TRUE(clip_playing("/LevelMainCanvas/OshibkiPanel", "OshibkaEndAnim"));
+  EXPECT_TRUE(clip_playing("/LevelMainCanvas/PravilaButton", "EndPravilaButton"));
+  EXPECT_TRUE(active("/CountGame"));
+  h.step_seconds(1.0f);
+  EXPECT_FALSE(active("/CountGame"));
+  EXPECT_TRUE(active("/SecondGame"));
+  EXPECT_FALSE(active(kRestart));
+  EXPECT_FALSE(active("/LevelMainCanvas/PravilaButton"));
+  EXPECT_FALSE(canvas().GameIsStart());
+  EXPECT_FALSE(canvas().PravilaIsReady());
+  EXPECT_TRUE(g.DoNot());
+  EXPECT_EQ(g.after_end_hooks, 1);
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
+  EXPECT_EQ(oshibki().Destanation(), engine::Vec2{});
+  EXPECT_EQ(canvas().KolOshibok(), 1);
+}
+
+TEST_F(GameBaseTest, TheSecondGameInARowStartsFromZeroAndItsRulesWaitAgain) {
+  auto& first = game<CountProbe>("CountGame");
+  activate("CountGame");
+  play_to_game();
+  mistakes(first, 2);
+  first.Win();
+  auto& second = game<CountProbe>("SecondGame");
+  ASSERT_TRUE(step_until([&] { return second.deals == 1; }));
+  EXPECT_EQ(count_label(), "0/2");
+  EXPECT_EQ(canvas().CurrGame(), &object("/SecondGame"));
+  ASSERT_TRUE(step_until([&] { return rules_open(); }));
+  canvas().ResumeFromPravila();
+  EXPECT_TRUE(rules_open());
+  EXPECT_FALSE(canvas().GameIsStart());
+  h.step_seconds(0.25f);
+  close_rules();
+  mistakes(second, 1);
+  EXPECT_EQ(count_label(), "1/2");
+  EXPECT_EQ(canvas().KolOshibok(), 3);
+}
+
+TEST_F(GameBaseTest, ReachingTheLimitOpensTheRestartPanelAndConfirmingDealsAgain) {
+  auto& g = game<CountProbe>("SecondGame");
+  activate("SecondGame");
+  play_to_game();
+  mistakes(g, 2);
+  EXPECT_TRUE(canvas().GameIsRestart());
+  h.step_seconds(1.6f);
+  EXPECT_FALSE(active("/SecondGame"));
+  EXPECT_FALSE(active("/NextPanel"));
+  EXPECT_TRUE(active(kRestart));
+  EXPECT_EQ(time_scale(), 0.0f);
+  EXPECT_EQ(count_label(), "0/2");
+
+  ASSERT_TRUE(h.tap("/LevelMainCanvas/RestartGamePanel/ConfirmButton"));
+  EXPECT_TRUE(canvas().EstRestart());
+  ASSERT_TRUE(step_until([&] { return g.deals == 2; }, 2));
+  // The restart mark lasts until the rules panel opens again.
+  EXPECT_TRUE(canvas().GameIsRestart());
+  wait_for_rules();
+  EXPECT_FALSE(canvas().GameIsRestart());
+  close_rules();
+  mistakes(g, 1);
+  EXPECT_EQ(count_label(), "1/2");
+}
+
+TEST_F(GameBaseTest, ATapsGameRestartsWhenItsTapsReachTheLimit) {
+  auto& g = game<CountProbe>("TapsGame");
+  activate("TapsGame");
+  play_to_game();
+  mistakes(g, 2);
+  EXPECT_EQ(canvas().KolOshibok(), 0);
+  mistakes(g, 1);
+  EXPECT_EQ(canvas().KolOshibok(), 1);
+  h.step_seconds(1.6f);
+  EXPECT_TRUE(active(kRestart));
+}
+
+TEST_F(GameBaseTest, ATimerGameRestartedAfterItsTimeRanOutRunsAgainWithTheFullTime) {
+  auto& g = game<TimerProbe>("TimerGame");
+  activate("TimerGame");
+  play_to_game();
+  ASSERT_TRUE(step_until([&] { return g.DoNot(); }, 200));  // two seconds, then the end sequence
+  EXPECT_EQ(vremia().Sec(), 2.0f);
+  h.step_seconds(0.55f);
+  EXPECT_TRUE(clip_playing("/LevelMainCanvas/VremiaPanel", "VremiaEndAnim"));
+  EXPECT_FALSE(g.timer_mode());  // the end sequence leaves timer mode
+  h.step_seconds(1.05f);
+  ASSERT_TRUE(active(kRestart));
+  EXPECT_EQ(label("/LevelMainCanvas/VremiaPanel/VremiaText"), "00:00:00");
+
+  canvas().ResumeFromRestartGame();
+  ASSERT_TRUE(step_until([&] { return g.deals == 2; }, 2));
+  EXPECT_TRUE(g.timer_mode());
+  EXPECT_EQ(canvas().GetSecVsegoVremiaPanel(), 2.0f);
+  EXPECT_EQ(vremia().Sec(), 0.0f);
+  wait_for_rules();
+  close_rules();
+  h.step_seconds(1.5f);
+  EXPECT_EQ(vremia().Sec(), 1.0f);
+  EXPECT_FALSE(g.DoNot());
+}
+
+TEST_F(GameBaseTest, AGameActivatedWhileTheInputIsBlockedWaitsForTheBlockToLift) {
+  auto& g = game<CountProbe>("CountGame");
+  ApplicationController::DoNot(true);
+  activate("CountGame");
+  h.step_seconds(2);
+  EXPECT_EQ(g.deals, 0);
+  EXPECT_FALSE(rules_open());
+  ApplicationController::DoNot(false);
+  h.step();
+  EXPECT_EQ(g.deals, 1);
+  EXPECT_TRUE(ApplicationController::DoNot());
+}
+
+}  // namespace

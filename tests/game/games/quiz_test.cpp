@@ -1,0 +1,295 @@
+// The quiz in the fixture level: the draw of questions and the shuffle of answers, choosing by tap
+// and by key, right and wrong reactions, the end of the quiz and its restart after three mistakes,
+// and content the quiz must survive.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/scene_contract.h"
+#include "engine/io/key.h"
+#include "game/level/shell_fixture.h"
+#include "games/choice/viktorina_controller.h"
+#include "level/text_justified.h"
+
+namespace {
+
+using engine::Key;
+using shell_test::kQuizLevel;
+using vetrik::ApplicationController;
+using vetrik::Vopros;
+
+constexpr const char* kQuiz = "/Viktorina";
+constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
+
+class QuizTest : public shell_test::ShellFixture {
+ protected:
+  void SetUp() override { load(kQuizLevel); }
+
+  vetrik::ViktorinaController& quiz() { return *h.component<vetrik::ViktorinaController>(kQuiz); }
+  const Vopros& current() { return *quiz().tek_vopros(); }
+  std::string back(int slot) { return std::string(kQuiz) + "/OtvetBackImage" + std::to_string(slot + 1); }
+  bool reacting(int slot) { return object(back(slot)).get_component<engine::Animation>()->is_playing(); }
+  std::string shown(const std::string& path) { return object(path).get_component<vetrik::TextJustified>()->text(); }
+  int quiz_sounds() {
+    return static_cast<int>(std::count_if(h.sounds().begin(), h.sounds().end(),
+                                          [](const engine::AudioPlay& p) { return p.source_path == kQuiz; }));
+  }
+  // The first slot whose answer is right (or wrong) with a text.
+  int slot_where(bool right) {
+    const auto& otvety = current().Otvety();
+    for (std::size_t k = 0; k < otvety.size(); ++k)
+      if (otvety[k].EstTrue() == right && !otvety[k].Text().empty()) return static_cast<int>(k);
+    return -1;
+  }
+  int empty_slot() {
+    const auto& otvety = current().Otvety();
+    for (std::size_t k = 0; k < otvety.size(); ++k)
+      if (otvety[k].Text().empty()) return static_cast<int>(k);
+    return -1;
+  }
+  static std::string joined(const vetrik::ContractReport& r) {
+    std::string out;
+    for (const auto& p : r.problems()) out += p + "\n";
+    return out;
+  }
+  // Taps a slot and waits until its reaction is over.
+  void choose(int slot) {
+    ASSERT_TRUE(h.tap(back(slot)));
+    h.step_seconds(0.5f);
+  }
+  int position() {
+    const auto& order = quiz().voprosy_random();
+    return static_cast<int>(std::find(order.begin(), order.end(), quiz().tek_vopros()) - order.begin());
+  }
+  // The order drawn, as the questions' texts with their answers in slot order.
+  std::vector<std::string> deal() {
+    std::vector<std::string> out;
+    for (const Vopros* v : quiz().voprosy_random()) {
+      std::string line = v->TextVoprosa();
+      for (const auto& o : v->Otvety()) line += "|" + o.Text();
+      out.push_back(line);
+    }
+    return out;
+  }
+};
+
+TEST_F(QuizTest, EveryQuestionIsAskedOnceWithItsAnswersShuffled) {
+  const std::vector<std::multiset<std::string>> answers = {
+      {"Из метана", "Из кислорода", "Из азота", "Из водяного пара"},
+      {"Под тундрой", "Под дном моря", "В облаках", "В лесном ручье"},
+      {"Да", "Нет", "", ""}};
+  const std::vector<std::string> questions = {"Из чего в основном состоит природный газ?",
+                                              "Где добывают природный газ?", "Природный газ легче воздуха?"};
+  ASSERT_TRUE(step_until([&] { return quiz().tek_vopros() != nullptr; }));
+  const auto& order = quiz().voprosy_random();
+  ASSERT_EQ(order.size(), 3u);
+  std::set<std::string> asked;
+  for (const Vopros* v : order) {
+    asked.insert(v->TextVoprosa());
+    const auto at = std::find(questions.begin(), questions.end(), v->TextVoprosa());
+    ASSERT_NE(at, questions.end());
+    std::multiset<std::string> texts;
+    for (const auto& o : v->Otvety()) texts.insert(o.Text());
+    EXPECT_EQ(texts, answers[static_cast<std::size_t>(at - questions.begin())]);
+  }
+  EXPECT_EQ(asked.size(), 3u);
+  // The labels show the first question of the order, its answers in slot order.
+  EXPECT_EQ(quiz().tek_vopros(), order.front());
+  EXPECT_EQ(shown("/Viktorina/Vopros"), order.front()->TextVoprosa());
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(shown(back(k) + "/Text"), order.front()->Otvety()[static_cast<std::size_t>(k)].Text());
+}
+
+TEST_F(QuizTest, TheDealFollowsTheSeed) {
+  ASSERT_TRUE(step_until([&] { return quiz().tek_vopros() != nullptr; }));
+  const auto first = deal();
+  std::set<std::vector<std::string>> deals;
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    ApplicationController::Reset();
+    h.engine().random().seed(seed);
+    load(kQuizLevel);
+    ASSERT_TRUE(step_until([&] { return quiz().tek_vopros() != nullptr; }));
+    if (seed == 1) {
+      EXPECT_EQ(deal(), first);
+    }
+    deals.insert(deal());
+  }
+  EXPECT_GT(deals.size(), 1u);
+}
+
+TEST_F(QuizTest, ARightAnswerMovesOnAndAWrongOneCountsAndKeepsTheQuestion) {
+  play_to_game();
+  const Vopros* first = quiz().tek_vopros();
+  const int wrong = slot_where(false);
+  ASSERT_TRUE(h.tap(back(wrong)));
+  EXPECT_EQ(quiz_sounds(), 1);
+  EXPECT_EQ(h.sounds().back().index, 0);
+  EXPECT_TRUE(clip_playing(back(wrong), "NePravOtvet"));
+  EXPECT_TRUE(quiz().DoNot());
+  h.step_seconds(0.5f);
+  EXPECT_EQ(quiz().tek_vopros(), first);
+  EXPECT_FALSE(quiz().DoNot());
+  EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/KolvoText"), "1/3");
+  EXPECT_EQ(canvas().KolOshibok(), 1);
+
+  const int right = slot_where(true);
+  ASSERT_TRUE(h.tap(back(right)));
+  EXPECT_TRUE(clip_playing(back(right), "PravOtvet"));
+  EXPECT_EQ(quiz().tek_vopros(), first);  // the clip plays out first
+  h.step_seconds(0.5f);
+  EXPECT_EQ(position(), 1);
+  EXPECT_EQ(shown("/Viktorina/Vopros"), current().TextVoprosa());
+  EXPECT_FALSE(quiz().DoNot());
+  EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/KolvoText"), "1/3");
+}
+
+TEST_F(QuizTest, TwoDigitKeysInOneFrameChooseTheFirstInOrderOnly) {
+  load_file("scenes/quiz_one.yaml");  // every slot has a text
+  play_to_game();
+  h.key_down(Key::Digit3);
+  h.key_down(Key::Digit2);
+  h.step();
+  EXPECT_TRUE(reacting(1));
+  EXPECT_FALSE(reacting(2));
+  EXPECT_EQ(quiz_sounds(), 1);
+}
+
+TEST_F(QuizTest, KeysDuringAReactionAreIgnored) {
+  load_file("scenes/quiz_one.yaml");
+  play_to_game();
+  h.press_key(Key::Digit1);
+  ASSERT_TRUE(reacting(0));
+  h.press_key(Key::Digit2);
+  h.press_key(Key::Digit1);
+  EXPECT_FALSE(reacting(1));
+  EXPECT_EQ(quiz_sounds(), 1);
+}
+
+TEST_F(QuizTest, ChoicesBeforeTheRulesAreClosedAreIgnored) {
+  wait_for_rules();
+  quiz().VyborOtveta(0);
+  h.press_key(Key::Digit2);
+  EXPECT_EQ(quiz_sounds(), 0);
+  EXPECT_FALSE(reacting(0));
+}
+
+TEST_F(QuizTest, AnEmptyAnswerSlotStaysSilent) {
+  play_to_game();
+  for (int i = 0; i < 2 && empty_slot() < 0; ++i) choose(slot_where(true));
+  ASSERT_GE(empty_slot(), 0);
+  const int sounds = quiz_sounds();
+  const int slot = empty_slot();
+  choose(slot);
+  EXPECT_EQ(quiz_sounds(), sounds);
+  EXPECT_FALSE(reacting(slot));
+  EXPECT_FALSE(quiz().DoNot());
+  EXPECT_EQ(shown(back(slot) + "/Text"), "");
+}
+
+TEST_F(QuizTest, EachOfSeveralRightAnswersIsAccepted) {
+  for (int which = 0; which < 2; ++which) {
+    SCOPED_TRACE(which);
+    ApplicationController::Reset();
+    load(kQuizLevel);
+    play_to_game();
+    while (current().TextVoprosa() != "Где добывают природный газ?") choose(slot_where(true));
+    std::vector<int> right;
+    for (std::size_t k = 0; k < current().Otvety().size(); ++k)
+      if (current().Otvety()[k].EstTrue()) right.push_back(static_cast<int>(k));
+    ASSERT_EQ(right.size(), 2u);
+    const int before = position();
+    choose(right[static_cast<std::size_t>(which)]);
+    EXPECT_EQ(canvas().KolOshibok(), 0);
+    if (before + 1 < 3) {
+      EXPECT_EQ(position(), before + 1);
+    } else {
+      EXPECT_TRUE(quiz().DoNot());  // the last question: the quiz ends
+    }
+  }
+}
+
+TEST_F(QuizTest, TheLastQuestionAnsweredRightEndsTheQuizAndOpensTheNextPanel) {
+  play_to_game();
+  choose(slot_where(true));
+  choose(slot_where(true));
+  ASSERT_EQ(position(), 2);
+  choose(slot_where(false));  // a wrong answer leaves the last question on show
+  EXPECT_EQ(position(), 2);
+  EXPECT_TRUE(active(kQuiz));
+  choose(slot_where(true));
+  EXPECT_TRUE(quiz().DoNot());
+  h.step_seconds(1.6f);
+  EXPECT_FALSE(active(kQuiz));
+  EXPECT_TRUE(active("/NextPanel"));
+  EXPECT_FALSE(active(kRestart));
+}
+
+TEST_F(QuizTest, AQuizOfOneQuestionEndsWithItsRightAnswer) {
+  load_file("scenes/quiz_one.yaml");
+  play_to_game();
+  choose(slot_where(true));
+  EXPECT_TRUE(quiz().DoNot());
+  EXPECT_TRUE(canvas().GameIsStart());
+  h.step_seconds(1.6f);
+  EXPECT_FALSE(active(kQuiz));
+  EXPECT_TRUE(active("/NextPanel"));
+  EXPECT_FALSE(canvas().GameIsStart());
+}
+
+TEST_F(QuizTest, TheThirdMistakeRestartsTheQuizWithANewDealOfAllQuestions) {
+  play_to_game();
+  choose(slot_where(true));
+  for (int i = 0; i < 3; ++i) choose(slot_where(false));
+  EXPECT_TRUE(canvas().GameIsRestart());
+  h.step_seconds(1.6f);
+  ASSERT_TRUE(active(kRestart));
+  EXPECT_FALSE(active("/NextPanel"));
+  ASSERT_TRUE(h.tap("/LevelMainCanvas/RestartGamePanel/ConfirmButton"));
+  h.step();
+  EXPECT_EQ(quiz().voprosy_random().size(), 3u);
+  EXPECT_EQ(position(), 0);
+  EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/KolvoText"), "0/3");
+  EXPECT_EQ(canvas().KolOshibok(), 3);
+  EXPECT_TRUE(canvas().EstRestart());
+  play_to_game();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(position(), i);
+    choose(slot_where(true));
+  }
+  h.step_seconds(1.6f);
+  EXPECT_TRUE(active("/NextPanel"));
+}
+
+TEST_F(QuizTest, AQuestionWithFewerAnswersThanLabelsLeavesTheRestEmptyAndSilent) {
+  load_file("scenes/quiz_short.yaml");
+  play_to_game();
+  EXPECT_EQ(shown(back(2) + "/Text"), "");
+  EXPECT_EQ(shown(back(3) + "/Text"), "");
+  h.press_key(Key::Digit3);
+  h.press_key(Key::Digit4);
+  quiz().VyborOtveta(7);
+  EXPECT_EQ(quiz_sounds(), 0);
+  EXPECT_FALSE(quiz().DoNot());
+  choose(slot_where(true));
+  h.step_seconds(1.6f);
+  EXPECT_FALSE(active(kQuiz));  // its one question answered: the quiz is over
+}
+
+TEST_F(QuizTest, TheContractReportsQuizContentTheGameCannotPlay) {
+  ASSERT_TRUE(h.load_scene_file("scenes/quiz_short.yaml"));
+  vetrik::ContractReport report("scenes/quiz_short.yaml");
+  vetrik::check_scene_contract(h.scene(), report);
+  ASSERT_EQ(report.problems().size(), 1u) << joined(report);
+  EXPECT_NE(report.problems()[0].find("has 2 answers for 4 answer labels"), std::string::npos);
+  EXPECT_NE(report.problems()[0].find("/Viktorina [ViktorinaController]"), std::string::npos);
+
+  ASSERT_TRUE(h.load_scene_file("scenes/level.yaml"));
+  object("/Viktorina/OtvetBackImage3").destroy();
+  vetrik::ContractReport broken("scenes/level.yaml");
+  vetrik::check_scene_contract(h.scene(), broken);
+  ASSERT_EQ(broken.problems().size(), 1u) << joined(broken);
+  EXPECT_NE(broken.problems()[0].find("\"OtvetBackImage3\""), std::string::npos);
+}
+
+}  // namespace
