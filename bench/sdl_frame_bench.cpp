@@ -200,6 +200,8 @@ void BM_SdlFrame300Pictures50Labels20Lines(benchmark::State& state) {
   }
   if (!e.renderer().problems().empty()) state.SkipWithError(e.renderer().problems().front().c_str());
   state.counters["items"] = static_cast<double>(e.host().render().last_list().items().size());
+  // 1 when SdlRenderer drew the frames with its own compositor rather than SDL's blitters.
+  state.counters["composited"] = e.renderer().composites() ? 1 : 0;
 }
 BENCHMARK(BM_SdlFrame300Pictures50Labels20Lines)->Unit(benchmark::kMillisecond);
 

@@ -21,12 +21,31 @@ SDL_Color to_sdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c
 
 float distance_of(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+bool whole(float v) { return v == std::floor(v); }
+
+bool is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, AssetStore& assets, TtfFontMetrics& fonts)
-    : renderer_(renderer), pictures_(renderer, assets, problems_), texts_(renderer, fonts, problems_) {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    : renderer_(renderer),
+      software_(is_software(renderer)),
+      compositor_(compositor_target(renderer) ? std::make_unique<SoftCompositor>() : nullptr),
+      pictures_(renderer, assets, problems_, TextureCache::kDefaultBudget,
+                compositor_ ? TextureStore::Pixels : TextureStore::SdlTextures),
+      texts_(renderer, fonts, problems_, TextCache::kDefaultBudget,
+             compositor_ ? TextureStore::Pixels : TextureStore::SdlTextures) {}
+
+SDL_Surface* SdlRenderer::compositor_target(SDL_Renderer* renderer) {
+  // A render target other than the window, or a software renderer of a plain surface (no window),
+  // stays with SDL.
+  if (!is_software(renderer) || SDL_GetRenderTarget(renderer)) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  return SoftCompositor::can_draw_into(surface) ? surface : nullptr;
 }
 
 void SdlRenderer::render(const DrawList& list, const Camera* camera) {
@@ -43,7 +62,20 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   blend_ = SDL_BLENDMODE_BLEND;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (compositor_) {
+    // The window's surface is looked up anew each frame: a resized window has a new one.
+    SDL_Surface* target = compositor_target(renderer_);
+    if (!target || target->w != w || target->h != h) {
+      problems_.report_once("compositor", std::string("cannot draw into the window's surface: ") + SDL_GetError());
+      return;
+    }
+    // What SDL still has queued goes first, under this frame.
+    SDL_RenderFlush(renderer_);
+    compositor_->begin(target);
+    compositor_->fill({0, 0, w, h}, SDL_Color{0, 0, 0, 255});
+  } else {
+    SDL_RenderClear(renderer_);
+  }
 
   viewport_ = Camera::letterbox(screen, Camera::kAspect);
   const Vec2 center = camera ? camera->center() : Vec2{};
@@ -61,6 +93,7 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
       }
     }
   }
+  if (compositor_) compositor_->finish();
   SDL_RenderSetClipRect(renderer_, nullptr);
   clip_set_ = false;
   pictures_.end_frame();
@@ -83,7 +116,11 @@ bool SdlRenderer::clip_to(const DrawItem& item) {
   if (right <= left || bottom <= top) return false;
   const SDL_Rect clip{left, top, right - left, bottom - top};
   if (!clip_set_ || clip.x != clip_.x || clip.y != clip_.y || clip.w != clip_.w || clip.h != clip_.h) {
-    SDL_RenderSetClipRect(renderer_, &clip);
+    if (compositor_) {
+      compositor_->set_clip(clip);
+    } else {
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
     clip_ = clip;
     clip_set_ = true;
   }
@@ -112,7 +149,7 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
 
   const bool upright = v[0].position.y == v[1].position.y && v[3].position.y == v[2].position.y &&
                        v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
-  SDL_Texture* texture = nullptr;
+  const CachedTexture* texture = nullptr;
   if (item.sprite) {
     const Sprite& sprite = *item.sprite;
     const Rect& r = sprite.region();
@@ -126,10 +163,21 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
     // Screen pixels per texture pixel along the picture's own axes; the larger one keeps it sharp.
     const float scale = std::max(distance_of(v[0].position, v[1].position) / r.w,
                                  distance_of(v[0].position, v[3].position) / r.h);
-    const CachedTexture* t = pictures_.get(sprite, scale);
-    if (!t) return;
-    texture = t->texture;
-    if (upright) fit_to_texture(v, r.w * static_cast<float>(t->width) / tw, r.h * static_cast<float>(t->height) / th);
+    texture = pictures_.get(sprite, scale);
+    if (!texture) return;
+    const float sx = static_cast<float>(texture->width) / tw, sy = static_cast<float>(texture->height) / th;
+    if (upright) fit_to_texture(v, r.w * sx, r.h * sy);
+    // Upright, unmirrored and at its texture's size, it is the same as a copy pixel for pixel, which
+    // the compositor does much faster than it samples triangles.
+    const SDL_FRect from{r.x * sx, r.y * sy, r.w * sx, r.h * sy};
+    if (compositor_ && upright && whole(from.x) && whole(from.y) && whole(from.w) && whole(from.h) &&
+        v[1].position.x - v[0].position.x == from.w && v[0].position.y - v[3].position.y == from.h) {
+      compositor_->copy(texture->pixels,
+                        {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(from.w),
+                         static_cast<int>(from.h)},
+                        static_cast<int>(v[3].position.x), static_cast<int>(v[3].position.y), color);
+      return;
+    }
     // Region in texture pixels, origin top left; corners go bottom-left, bottom-right, top-right, top-left.
     const float u0 = r.x / tw, u1 = (r.x + r.w) / tw, t0 = r.y / th, t1 = (r.y + r.h) / th;
     v[0].tex_coord = {u0, t1};
@@ -137,9 +185,10 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
     v[2].tex_coord = {u1, t0};
     v[3].tex_coord = {u0, t0};
   }
-  if (texture && software_ && !upright && copy_turned(texture, *item.sprite, v, color)) return;
+  if (texture && software_ && !compositor_ && !upright && copy_turned(texture->texture, *item.sprite, v, color))
+    return;
   if (!texture) {
-    set_blend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!compositor_) set_blend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool quarter = v[0].position.x == v[1].position.x && v[3].position.x == v[2].position.x &&
                          v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y;
     if (upright || quarter) {
@@ -147,9 +196,7 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
       // Its edges round to whole pixels as clip rects do, so a panel and the content it clips meet
       // without a seam.
       const float left = std::round(x0), top = std::round(y0);
-      const SDL_FRect r{left, top, std::round(x1) - left, std::round(y1) - top};
-      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-      SDL_RenderFillRectF(renderer_, &r);
+      fill({left, top, std::round(x1) - left, std::round(y1) - top}, color);
       return;
     }
   }
@@ -162,7 +209,25 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
       if (v[i].position.x + v[i].position.y < v[shared].position.x + v[shared].position.y) shared = i;
   }
   const int indices[6] = {(shared + 3) % 4, shared, (shared + 2) % 4, shared, (shared + 1) % 4, (shared + 2) % 4};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  geometry(texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::fill(const SDL_FRect& r, SDL_Color color) {
+  if (compositor_) {
+    compositor_->fill({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)},
+                      color);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::geometry(const CachedTexture* texture, const SDL_Vertex* v, int n, const int* indices, int count) {
+  if (compositor_) {
+    compositor_->triangles(texture ? texture->pixels : nullptr, v, n, indices, count);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, n, indices, count);
 }
 
 void SdlRenderer::fit_to_texture(SDL_Vertex (&v)[4], float width, float height) {
@@ -224,8 +289,12 @@ void SdlRenderer::draw_text(const DrawItem& item) {
       continue;
     const CachedTexture* t = texts_.line(item.font, pixels, color, line.text);
     if (!t) continue;
-    SDL_SetTextureAlphaMod(t->texture, color.a);
     const SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), t->width, t->height};
+    if (compositor_) {
+      compositor_->copy(t->pixels, {0, 0, t->width, t->height}, dst.x, dst.y, SDL_Color{255, 255, 255, color.a});
+      continue;
+    }
+    SDL_SetTextureAlphaMod(t->texture, color.a);
     SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
   }
 }
@@ -248,9 +317,9 @@ void SdlRenderer::draw_mesh(const DrawItem& item) {
     y1 = i == 0 ? p.y : std::max(y1, p.y);
   }
   if (!visible(x0, y0, x1, y1)) return;
-  set_blend(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!compositor_) set_blend(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const int count = static_cast<int>(item.indices.size() / 3 * 3);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), item.indices.data(), count);
+  geometry(nullptr, vertices_.data(), static_cast<int>(n), item.indices.data(), count);
 }
 
 bool SdlRenderer::save_screenshot(const std::string& png_file, std::string& error) {

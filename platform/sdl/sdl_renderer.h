@@ -6,23 +6,31 @@
 //
 // - Quads: the picture's region through SDL_RenderGeometry onto the item's four corners (rotation
 //   and mirroring come through), tinted by the item's colour; without a picture, a filled quad of
-//   the colour. SVG pictures are rasterized at the size they are drawn at (texture_cache.h). On
-//   SDL's software renderer a turned picture is one rotated copy instead (see copy_turned).
+//   the colour. SVG pictures are rasterized at the size they are drawn at (texture_cache.h). When
+//   SDL's software renderer draws, a turned picture is one rotated copy instead (see copy_turned).
 // - Text: each line rendered in the item's colour at its on-screen pixel size, with the same TTF
 //   font the layout measured, placed with its box's top-left corner at the line's origin.
 // - Meshes: triangles with their vertex colours.
 // - Clipping: an item's world clip becomes the renderer's clip rect (within the letterbox).
 //
+// On SDL's software renderer of a window whose surface has 32-bit pixels, the frame is drawn into
+// that surface by our own compositor (soft_compositor.h) rather than through SDL's blitters, which
+// blend on one thread a pixel at a time: the same items in the same colours (to a rounding),
+// several times faster; triangle edges (turned pictures, lines) follow their exact corners at pixel
+// centres, as GPUs draw them. Pictures are then kept as pixels rather than SDL textures.
+//
 // render() clears and draws; presenting is the caller's. save_screenshot() reads back what render()
 // drew, so call it before presenting. Destroy this object before the SDL_Renderer it draws with.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 #include "platform/sdl/draw_problems.h"
+#include "platform/sdl/soft_compositor.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -47,6 +55,8 @@ class SdlRenderer : public Renderer {
   const std::vector<std::string>& problems() const { return problems_.messages(); }
   TextureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
+  // Whether frames are drawn by our own compositor (see above).
+  bool composites() const { return compositor_ != nullptr; }
 
  private:
   // World to output pixels for one frame.
@@ -56,6 +66,8 @@ class SdlRenderer : public Renderer {
     Vec2 apply(Vec2 w) const { return {origin.x + w.x * scale, origin.y - w.y * scale}; }
   };
 
+  // The window surface the software renderer draws into, when our compositor can draw there too.
+  static SDL_Surface* compositor_target(SDL_Renderer* renderer);
   // Sets the clip for an item; false when nothing of it can show.
   bool clip_to(const DrawItem& item);
   void draw_quad(const DrawItem& item);
@@ -69,10 +81,14 @@ class SdlRenderer : public Renderer {
   bool copy_turned(SDL_Texture* texture, const Sprite& sprite, const SDL_Vertex (&v)[4], SDL_Color color);
   // Opaque fills need no blending, which the software renderer does pixel by pixel.
   void set_blend(SDL_BlendMode mode);
+  // Drawing through the compositor when there is one, else through SDL_Renderer.
+  void fill(const SDL_FRect& r, SDL_Color color);
+  void geometry(const CachedTexture* texture, const SDL_Vertex* v, int n, const int* indices, int count);
   bool visible(float x0, float y0, float x1, float y1) const;
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  std::unique_ptr<SoftCompositor> compositor_;
   DrawProblems problems_;
   TextureCache pictures_;
   TextCache texts_;

@@ -7,8 +7,8 @@
 namespace engine {
 
 TextCache::TextCache(SDL_Renderer* renderer, TtfFontMetrics& fonts, DrawProblems& problems,
-                     std::size_t budget_bytes)
-    : renderer_(renderer), fonts_(fonts), problems_(problems), lines_(budget_bytes) {}
+                     std::size_t budget_bytes, TextureStore store)
+    : renderer_(renderer), fonts_(fonts), problems_(problems), store_(store), lines_(budget_bytes) {}
 
 const CachedTexture* TextCache::line(const std::string& font_file, int pixel_size, SDL_Color color,
                                      const std::string& text) {
@@ -33,8 +33,22 @@ const CachedTexture* TextCache::line(const std::string& font_file, int pixel_siz
                               TTF_GetError());
     return nullptr;
   }
+  if (store_ == TextureStore::Pixels) {
+    // The compositor draws from ARGB8888, which blended text normally is already.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(surface);
+      surface = converted;
+    }
+    if (!surface) {
+      problems_.report_once("line-pixels:" + font_file, "a line of text in font '" + fonts_.resolve(font_file) +
+                                                            "' cannot be converted: " + SDL_GetError());
+      return nullptr;
+    }
+    return &lines_.insert(std::move(key), CachedTexture{nullptr, surface, surface->w, surface->h});
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const CachedTexture made{texture, surface->w, surface->h};
+  const CachedTexture made{texture, nullptr, surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!texture) {
     problems_.report_once("line-texture:" + font_file,

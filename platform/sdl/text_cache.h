@@ -2,8 +2,8 @@
 // Rendered lines of text: each (font file, pixel size, colour, text) is rendered once, with the very
 // TTF fonts the layout measured with. The colour is rendered in rather than tinted at drawing time,
 // which would send every copy down a slower path; its alpha is left to the drawing, so fades reuse
-// the texture. Kept within a byte budget, least recently used out first. A font that cannot be
-// opened is reported once, naming the file.
+// the texture. Kept within a byte budget, least recently used out first, as SDL textures or as
+// plain pixels (TextureStore). A font that cannot be opened is reported once, naming the file.
 #include <SDL.h>
 
 #include <cstddef>
@@ -23,7 +23,7 @@ class TextCache {
   static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
 
   TextCache(SDL_Renderer* renderer, TtfFontMetrics& fonts, DrawProblems& problems,
-            std::size_t budget_bytes = kDefaultBudget);
+            std::size_t budget_bytes = kDefaultBudget, TextureStore store = TextureStore::SdlTextures);
 
   // The texture of one line in the colour's red, green and blue (opaque), or nullptr for an empty
   // line or when it cannot be rendered.
@@ -54,6 +54,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   TtfFontMetrics& fonts_;
   DrawProblems& problems_;
+  TextureStore store_;
   int renders_ = 0;
   TextureLru<Key, KeyHash> lines_;
 };

@@ -28,8 +28,8 @@ bool is_svg(const std::string& file) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, AssetStore& assets, DrawProblems& problems,
-                           std::size_t budget_bytes)
-    : renderer_(renderer), assets_(assets), problems_(problems), textures_(budget_bytes) {
+                           std::size_t budget_bytes, TextureStore store)
+    : renderer_(renderer), assets_(assets), problems_(problems), store_(store), textures_(budget_bytes) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     // 0 means no limit (the software renderer).
@@ -100,30 +100,28 @@ const CachedTexture* TextureCache::find_or_decode(const Sprite& sprite, Key key)
   if (const CachedTexture* t = textures_.find(key)) return t;
   const std::string& file = sprite.texture();
   if (failed_.count(file)) return nullptr;
-  int width = 0, height = 0;
+  CachedTexture made;
   std::string error;
-  SDL_Texture* texture = decode(sprite, key, width, height, error);
-  if (!texture) {
+  if (!decode(sprite, key, made, error)) {
     failed_.insert(file);
     problems_.report_once("picture:" + file, "picture '" + file + "' cannot be drawn: " + error);
     return nullptr;
   }
-  return &textures_.insert(std::move(key), CachedTexture{texture, width, height});
+  return &textures_.insert(std::move(key), made);
 }
 
-SDL_Texture* TextureCache::decode(const Sprite& sprite, const Key& key, int& width, int& height,
-                                  std::string& error) {
+bool TextureCache::decode(const Sprite& sprite, const Key& key, CachedTexture& out, std::string& error) {
   const std::string& file = sprite.texture();
   if (file.empty()) {
     error = "it names no file";
-    return nullptr;
+    return false;
   }
   std::filesystem::path path;
-  if (!assets_.resolve(file, path, error)) return nullptr;
+  if (!assets_.resolve(file, path, error)) return false;
   SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
   if (!rw) {
     error = std::string("cannot open the file: ") + SDL_GetError();
-    return nullptr;
+    return false;
   }
   ++decodes_;
   SDL_Surface* surface = nullptr;
@@ -135,32 +133,38 @@ SDL_Texture* TextureCache::decode(const Sprite& sprite, const Key& key, int& wid
   SDL_RWclose(rw);
   if (!surface) {
     error = std::string("cannot decode it: ") + IMG_GetError();
-    return nullptr;
+    return false;
   }
-  // Every renderer takes ARGB8888, and SDL's software blitters are fastest from it.
+  // Every renderer takes ARGB8888, SDL's software blitters are fastest from it, and it is what our
+  // own compositor draws from.
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     surface = converted;
     if (!surface) {
       error = std::string("cannot convert its pixels: ") + SDL_GetError();
-      return nullptr;
+      return false;
     }
   }
+  out.width = surface->w;
+  out.height = surface->h;
+  if (store_ == TextureStore::Pixels) {
+    out.pixels = surface;
+    return true;
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  width = surface->w;
-  height = surface->h;
   SDL_FreeSurface(surface);
   if (!texture) {
     error = std::string("cannot make a texture of it: ") + SDL_GetError();
-    return nullptr;
+    return false;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Pictures are drawn a little smaller than their step's size, or stretched: filter, don't drop
   // pixels. SDL's software renderer filters turned copies several times slower than it samples
   // them, so there pictures keep SDL's nearest sampling.
   SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  return texture;
+  out.texture = texture;
+  return true;
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 //   so that it is rasterized once per step rather than every frame;
 // - once the same size has been asked for in kSteadyFrames frames running, at exactly that size,
 //   which is sharper and lets the picture be copied pixel for pixel.
-// Textures are kept by (file, pixel size) within a byte budget, least recently used out first. A
-// file that cannot be read or decoded is reported once, naming it, and not tried again.
+// Textures are kept by (file, pixel size) within a byte budget, least recently used out first, as
+// SDL textures or as plain pixels (TextureStore). A file that cannot be read or decoded is reported
+// once, naming it, and not tried again.
 #include <SDL.h>
 
 #include <cstddef>
@@ -34,7 +35,7 @@ class TextureCache {
   static constexpr std::size_t kDefaultBudget = std::size_t{192} << 20;
 
   TextureCache(SDL_Renderer* renderer, AssetStore& assets, DrawProblems& problems,
-               std::size_t budget_bytes = kDefaultBudget);
+               std::size_t budget_bytes = kDefaultBudget, TextureStore store = TextureStore::SdlTextures);
 
   // The texture that draws the sprite's texture file `scale` screen pixels to one texture pixel, or
   // nullptr when the file cannot be drawn.
@@ -73,11 +74,12 @@ class TextureCache {
   // The raster size for a scale, within the longest side allowed.
   void size_at(const Sprite& sprite, float scale, bool exact, int& width, int& height) const;
   const CachedTexture* find_or_decode(const Sprite& sprite, Key key);
-  SDL_Texture* decode(const Sprite& sprite, const Key& key, int& width, int& height, std::string& error);
+  bool decode(const Sprite& sprite, const Key& key, CachedTexture& out, std::string& error);
 
   SDL_Renderer* renderer_;
   AssetStore& assets_;
   DrawProblems& problems_;
+  TextureStore store_;
   int max_side_ = kMaxSide;
   bool software_ = false;
   int decodes_ = 0;

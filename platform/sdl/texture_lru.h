@@ -1,7 +1,8 @@
 #pragma once
-// A bounded set of SDL textures by key, least recently used first out. Sizes count four bytes a
-// pixel. Eviction happens between frames (end_frame) and never takes a texture the frame just used,
-// so one frame that needs more than the budget still draws everything and trims afterwards.
+// A bounded set of SDL textures (or, for SoftCompositor, plain ARGB8888 surfaces) by key, least
+// recently used first out. Sizes count four bytes a pixel. Eviction happens between frames
+// (end_frame) and never takes a texture the frame just used, so one frame that needs more than the
+// budget still draws everything and trims afterwards.
 #include <SDL.h>
 
 #include <cstddef>
@@ -12,11 +13,23 @@
 
 namespace engine {
 
+// Where cached pictures are kept: as SDL textures for SDL_Renderer to draw, or as pixels that
+// SdlRenderer's own compositor draws from.
+enum class TextureStore { SdlTextures, Pixels };
+
+// One of the two is set, as the store says.
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
+  SDL_Surface* pixels = nullptr;  // ARGB8888
   int width = 0;
   int height = 0;
 };
+
+inline void release(CachedTexture& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.pixels) SDL_FreeSurface(t.pixels);
+  t = {};
+}
 
 template <class Key, class Hash>
 class TextureLru {
@@ -48,7 +61,7 @@ class TextureLru {
     while (bytes_ > budget_ && !order_.empty() && order_.back().last_frame != frame_) {
       Entry& e = order_.back();
       bytes_ -= bytes_of(e.texture);
-      SDL_DestroyTexture(e.texture.texture);
+      release(e.texture);
       index_.erase(e.key);
       order_.pop_back();
     }
@@ -56,7 +69,7 @@ class TextureLru {
   }
 
   void clear() {
-    for (Entry& e : order_) SDL_DestroyTexture(e.texture.texture);
+    for (Entry& e : order_) release(e.texture);
     order_.clear();
     index_.clear();
     bytes_ = 0;
