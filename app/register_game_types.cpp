@@ -4,6 +4,16 @@
 #include "app/audio_music_controller.h"
 #include "app/level_changer_controller.h"
 #include "app/mute_controller.h"
+#include "dialogue/animation_dialogue.h"
+#include "dialogue/continue_button_dialogue.h"
+#include "dialogue/cut_scene_controller.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/dialogue_controller.h"
+#include "dialogue/dialogue_panel_controller.h"
+#include "dialogue/image_dialogue_controller.h"
+#include "dialogue/sentence.h"
+#include "dialogue/start_animation_dialogue.h"
+#include "dialogue/vec3.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/register_ui_types.h"
 #include "games/choice/otvet.h"
@@ -38,6 +48,17 @@ void register_game_types() {
   r.add<VremiaController>("VremiaController");
   // Mini-game base.
   r.add<GameController>("GameController");
+  // Dialogue and cut-scenes.
+  r.add<Vec3>("Vec3");
+  r.add<AnimationDialogue>("AnimationDialogue");
+  r.add<Sentence>("Sentence");
+  r.add<Dialogue>("Dialogue");
+  r.add<StartAnimationDialogue>("StartAnimationDialogue");
+  r.add<DialogueController>("DialogueController");
+  r.add<DialoguePanelController>("DialoguePanelController");
+  r.add<CutSceneController>("CutSceneController");
+  r.add<ContinueButtonDialogue>("ContinueButtonDialogue");
+  r.add<ImageDialogueController>("ImageDialogueController");
   // Answer-choice games.
   r.add<Otvet>("Otvet");
   r.add<Vopros>("Vopros");

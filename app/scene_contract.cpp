@@ -1,6 +1,11 @@
 #include "app/scene_contract.h"
 
 #include "app/level_changer_controller.h"
+#include "dialogue/continue_button_dialogue.h"
+#include "dialogue/cut_scene_controller.h"
+#include "dialogue/dialogue_controller.h"
+#include "dialogue/dialogue_panel_controller.h"
+#include "dialogue/image_dialogue_controller.h"
 #include "engine/anim/animation.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/game_controller.h"
@@ -54,6 +59,11 @@ void check_scene_contract(engine::Scene& scene, ContractReport& report) {
   PravilaGameController::check_contract(scene, report);
   VremiaController::check_contract(scene, report);
   GameController::check_contract(scene, report);
+  DialogueController::check_contract(scene, report);
+  DialoguePanelController::check_contract(scene, report);
+  CutSceneController::check_contract(scene, report);
+  ContinueButtonDialogue::check_contract(scene, report);
+  ImageDialogueController::check_contract(scene, report);
   ViktorinaController::check_contract(scene, report);
 }
 

@@ -6,6 +6,7 @@
 #include "app/level_changer_controller.h"
 #include "app/mute_controller.h"
 #include "app/scene_contract.h"
+#include "dialogue/dialogue_controller.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -41,6 +42,8 @@ void LevelCanvasController::start() {
   _anim = object().get_component<engine::Animator>();
   if (engine::SceneObject* changer = scene().find("LevelChanger"))
     _levelChangerCtrl = changer->get_component<LevelChangerController>();
+  if (engine::SceneObject* player = scene().find("DialogueController"))
+    _dialogueCtrl = player->get_component<DialogueController>();
 
   auto child = [this](const char* name) { return object().find_child(name); };
   if (auto* o = child("OshibkiPanel")) _oshibkiCtrl = o->get_component<OshibkiController>();
@@ -105,6 +108,7 @@ void LevelCanvasController::handle_keys() {
   if (input->key_pressed(engine::Key::Space) && !doNot) {
     // Space is the dialogue player's continue key: taken here while the input is free, so that
     // Return and H never see it.
+    if (_dialogueCtrl) _dialogueCtrl->SpaceButtonTrigger();
     return;
   }
   if (input->key_pressed(engine::Key::Return)) {
@@ -114,6 +118,35 @@ void LevelCanvasController::handle_keys() {
   if (input->key_pressed(engine::Key::H)) {
     if (auto* display = engine().find_service<engine::Display>()) display->screenshot("Screenshot.png");
   }
+}
+
+// --- dialogue relays ---
+
+void LevelCanvasController::InitDialogue(DialoguePanelController* dialoguePanelCtrl) {
+  // A panel active from the scene's start may start before this canvas does.
+  if (!_dialogueCtrl)
+    if (engine::SceneObject* player = scene().find("DialogueController"))
+      _dialogueCtrl = player->get_component<DialogueController>();
+  if (!_dialogueCtrl) return;
+  _dialogueCtrl->CurrDialoguePanelCtrl(dialoguePanelCtrl);
+  start_routine(InitDialogueEnumerator());
+}
+
+engine::Routine LevelCanvasController::InitDialogueEnumerator() {
+  co_await engine::wait_seconds(0.5f);
+  if (_dialogueCtrl) _dialogueCtrl->InitDialogue(_anim);
+}
+
+void LevelCanvasController::StartDialogueTrigger() {
+  if (_dialogueCtrl) _dialogueCtrl->StartDialogue();
+}
+
+void LevelCanvasController::NextSentenceDialogueTrigger() {
+  if (_dialogueCtrl) _dialogueCtrl->DisplayNextSentence();
+}
+
+void LevelCanvasController::EndTextDialogueTrigger() {
+  if (_dialogueCtrl) _dialogueCtrl->endTextDialogue();
 }
 
 // --- helpers ---
@@ -411,6 +444,9 @@ void LevelCanvasController::reflect(engine::TypeBuilder<LevelCanvasController>& 
   t.op("GetSecVsegoVremiaPanel", &LevelCanvasController::GetSecVsegoVremiaPanel);
   t.op("IsRestartEndVremia", &LevelCanvasController::IsRestartEndVremia);
   t.op("ResetVremiaCtrl", &LevelCanvasController::ResetVremiaCtrl);
+  t.op("StartDialogueTrigger", &LevelCanvasController::StartDialogueTrigger);
+  t.op("NextSentenceDialogueTrigger", &LevelCanvasController::NextSentenceDialogueTrigger);
+  t.op("EndTextDialogueTrigger", &LevelCanvasController::EndTextDialogueTrigger);
 }
 
 void LevelCanvasController::check_contract(engine::Scene& scene, ContractReport& report) {

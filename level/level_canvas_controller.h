@@ -18,6 +18,8 @@ class SceneObject;
 namespace vetrik {
 
 class ContractReport;
+class DialogueController;
+class DialoguePanelController;
 class LevelChangerController;
 class MuteController;
 class OshibkiController;
@@ -88,6 +90,15 @@ class LevelCanvasController : public engine::Component {
   bool IsRestartEndVremia();
   void ResetVremiaCtrl();
 
+  // --- dialogue relays ---
+  // The panel becomes the player's current one; 0.5 s later the player is initialised with this
+  // canvas's animator.
+  void InitDialogue(DialoguePanelController* dialoguePanelCtrl);
+  engine::Routine InitDialogueEnumerator();
+  void StartDialogueTrigger();
+  void NextSentenceDialogueTrigger();
+  void EndTextDialogueTrigger();
+
   // --- keyboard selection inside a game panel ---
   // obj itself or its first active descendant of that name, depth-first; nullptr if none.
   engine::SceneObject* GetChildGameObject(engine::SceneObject* obj, const std::string& childName);
@@ -122,6 +133,7 @@ class LevelCanvasController : public engine::Component {
   engine::Animator* _anim = nullptr;
   LevelChangerController* _levelChangerCtrl = nullptr;
   MuteController* _muteCtrl = nullptr;
+  DialogueController* _dialogueCtrl = nullptr;
   OshibkiController* _oshibkiCtrl = nullptr;
   VremiaController* _vremiaCtrl = nullptr;
   engine::SceneObject* _pausePanel = nullptr;

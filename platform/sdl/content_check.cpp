@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <set>
 #include <unistd.h>
 
@@ -110,9 +111,17 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
   std::vector<std::string> errors;
   if (!host.load_settings(errors)) problems.insert(problems.end(), errors.begin(), errors.end());
   errors.clear();
+  // A scene is checked as what it is in the build list: some checks depend on its number.
+  std::map<std::string, int> build_index;
   if (host.load_build_list(errors)) {
-    for (const std::string& entry : engine.scenes().build_list())
-      if (!entry.empty()) scene_files.insert(entry);
+    int index = 0;
+    for (const std::string& entry : engine.scenes().build_list()) {
+      if (!entry.empty()) {
+        scene_files.insert(entry);
+        build_index.emplace(entry, index);
+      }
+      ++index;
+    }
   } else {
     problems.insert(problems.end(), errors.begin(), errors.end());
   }
@@ -120,8 +129,12 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
   for (const std::string& file : scene_files) {
     errors.clear();
     std::unique_ptr<Scene> scene = host.loader().load_scene(engine, file, errors);
-    if (!scene) problems.insert(problems.end(), errors.begin(), errors.end());
-    else if (scene_check) scene_check(file, *scene, problems);
+    if (!scene) {
+      problems.insert(problems.end(), errors.begin(), errors.end());
+    } else if (scene_check) {
+      if (auto it = build_index.find(file); it != build_index.end()) scene->set_build_index(it->second);
+      scene_check(file, *scene, problems);
+    }
     ++report.scenes;
   }
   for (const std::string& file : files_under(content_root, "prefabs", {".yaml"})) {

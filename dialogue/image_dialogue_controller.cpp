@@ -1,0 +1,40 @@
+#include "dialogue/image_dialogue_controller.h"
+
+#include "app/scene_contract.h"
+#include "dialogue/cut_scene_controller.h"
+#include "dialogue/dialogue_relay.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/box_collider.h"
+#include "level/level_canvas_controller.h"
+
+namespace vetrik {
+
+void ImageDialogueController::start() { find_dialogue_relay(scene(), _levelCanvasCtrl, _cutSceneCtrl); }
+
+void ImageDialogueController::update() {
+  if (!tapped_own_box(*this)) return;
+  if (is_cut_scene(scene())) {
+    if (_cutSceneCtrl) _cutSceneCtrl->EndTextDialogueTrigger();
+  } else if (_levelCanvasCtrl) {
+    _levelCanvasCtrl->EndTextDialogueTrigger();
+  }
+}
+
+// Nothing for the scene to set: the relay is found when the component starts.
+void ImageDialogueController::reflect(engine::TypeBuilder<ImageDialogueController>&) {}
+
+void ImageDialogueController::check_contract(engine::Scene& scene, ContractReport& report) {
+  constexpr const char* type = "ImageDialogueController";
+  std::vector<engine::SceneObject*> pictures;
+  scene.visit([&](engine::SceneObject& o) {
+    if (o.get_component<ImageDialogueController>()) pictures.push_back(&o);
+    return true;
+  });
+  for (engine::SceneObject* o : pictures) {
+    report.need_component<engine::BoxCollider>(*o, type, "BoxCollider");
+    check_dialogue_relay(scene, *o, type, report);
+  }
+}
+
+}  // namespace vetrik
