@@ -1,9 +1,17 @@
 #include "app/register_game_types.h"
 
+#include "app/anim_controller.h"
 #include "app/audio_controller.h"
 #include "app/audio_music_controller.h"
+#include "app/camera_crop.h"
 #include "app/level_changer_controller.h"
+#include "app/level_image_controller.h"
+#include "app/logo_scene_controller.h"
+#include "app/main_menu_controller.h"
+#include "app/main_screen_controller.h"
 #include "app/mute_controller.h"
+#include "app/scroller.h"
+#include "app/vybor_level_canvas_controller.h"
 #include "dialogue/animation_dialogue.h"
 #include "dialogue/continue_button_dialogue.h"
 #include "dialogue/cut_scene_controller.h"
@@ -20,6 +28,7 @@
 #include "games/choice/viktorina_controller.h"
 #include "games/choice/vopros.h"
 #include "games/game_controller.h"
+#include "level/end_game_panel_controller.h"
 #include "level/level_canvas_controller.h"
 #include "level/oshibki_controller.h"
 #include "level/pravila_game.h"
@@ -36,6 +45,16 @@ void register_game_types() {
   r.add<AudioController>("AudioController");
   r.add<AudioMusicController>("AudioMusicController");
   r.add<MuteController>("MuteController");
+  // Start screens, level selection, screen fitting.
+  r.add<LogoSceneController>("LogoSceneController");
+  r.add<MainScreenController>("MainScreenController");
+  r.add<MainMenuController>("MainMenuController");
+  r.add<VyborLevelCanvasController>("VyborLevelCanvasController");
+  r.add<LevelImageController>("LevelImageController");
+  r.add<EndGamePanelController>("EndGamePanelController");
+  r.add<CameraCrop>("CameraCrop");
+  r.add<Scroller>("Scroller");
+  r.add<AnimController>("AnimController");
   // Level shell: rules and justified text. The justified label inherits Text's fields, so the
   // engine's UI types must be known first (the program registers the game before its host exists).
   engine::register_ui_types();

@@ -1,6 +1,14 @@
 #include "app/scene_contract.h"
 
+#include "app/anim_controller.h"
+#include "app/camera_crop.h"
 #include "app/level_changer_controller.h"
+#include "app/level_image_controller.h"
+#include "app/logo_scene_controller.h"
+#include "app/main_menu_controller.h"
+#include "app/main_screen_controller.h"
+#include "app/scroller.h"
+#include "app/vybor_level_canvas_controller.h"
 #include "dialogue/continue_button_dialogue.h"
 #include "dialogue/cut_scene_controller.h"
 #include "dialogue/dialogue_controller.h"
@@ -9,6 +17,7 @@
 #include "engine/anim/animation.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/game_controller.h"
+#include "level/end_game_panel_controller.h"
 #include "level/level_canvas_controller.h"
 #include "level/oshibki_controller.h"
 #include "level/pravila_game_controller.h"
@@ -54,6 +63,15 @@ bool ContractReport::need_clip(engine::SceneObject& o, std::string_view type, st
 
 void check_scene_contract(engine::Scene& scene, ContractReport& report) {
   LevelChangerController::check_contract(scene, report);
+  LogoSceneController::check_contract(scene, report);
+  MainScreenController::check_contract(scene, report);
+  MainMenuController::check_contract(scene, report);
+  VyborLevelCanvasController::check_contract(scene, report);
+  LevelImageController::check_contract(scene, report);
+  EndGamePanelController::check_contract(scene, report);
+  CameraCrop::check_contract(scene, report);
+  Scroller::check_contract(scene, report);
+  AnimController::check_contract(scene, report);
   LevelCanvasController::check_contract(scene, report);
   OshibkiController::check_contract(scene, report);
   PravilaGameController::check_contract(scene, report);

@@ -1,0 +1,85 @@
+#include "app/vybor_level_canvas_controller.h"
+
+#include "app/application_controller.h"
+#include "app/audio_controller.h"
+#include "app/level_changer_controller.h"
+#include "app/level_image_controller.h"
+#include "app/scene_contract.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr int kMenuScene = 2;
+// Level n is scene n + 3.
+constexpr int kFirstLevelScene = 4;
+constexpr int kLevels = 5;
+
+}  // namespace
+
+void VyborLevelCanvasController::start() {
+  LevelChangerController* changer = nullptr;
+  if (engine::SceneObject* o = scene().find("LevelChanger")) changer = o->get_component<LevelChangerController>();
+  ApplicationController::InitLevel(changer, object().get_component<AudioController>(), nullptr);
+  _screenPanel = ApplicationController::GetGameObjectInScene(scene(), "ScreenPanel");
+  _rectTransfScrollPanel = ApplicationController::GetGameObjectInScene(scene(), "ScrollPanel");
+}
+
+void VyborLevelCanvasController::update() {
+  if (!_gameIsStart) start_routine(InitVyborLevel());
+}
+
+engine::Routine VyborLevelCanvasController::InitVyborLevel() {
+  _gameIsStart = true;
+  co_await engine::wait_seconds(kOpeningDelay);
+  if (_screenPanel) _screenPanel->set_active(true);
+  if (_rectTransfScrollPanel) {
+    _rectTransfScrollPanel->set_local_position({kScrollStartX, _rectTransfScrollPanel->local_position().y});
+    _rectTransfScrollPanel->set_local_z(0);
+  }
+}
+
+void VyborLevelCanvasController::toLevel(LevelImageController* levelImageController) {
+  if (!levelImageController) return;
+  const int level = levelImageController->IndexLevel();
+  if (levelImageController->EstLockLevel() && level != 1) return;
+  if (auto* audio = object().get_component<AudioController>()) audio->PlaySound(0);
+  if (level < 1 || level > kLevels) return;
+  if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl())
+    changer->FadeToLevel(kFirstLevelScene + level - 1);
+}
+
+void VyborLevelCanvasController::toLevel(const std::string& tile) {
+  engine::SceneObject* o = !tile.empty() && tile.front() == '/' ? scene().find_path(tile)
+                                                                 : ApplicationController::GetGameObjectInScene(scene(), tile);
+  if (o) toLevel(o->get_component_in_parent<LevelImageController>());
+}
+
+void VyborLevelCanvasController::toMenu() {
+  if (AudioController* audio = ApplicationController::AudioCtrl()) audio->PlaySound(0);
+  if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl()) changer->FadeToLevel(kMenuScene);
+}
+
+void VyborLevelCanvasController::reflect(engine::TypeBuilder<VyborLevelCanvasController>& t) {
+  t.op("toLevel", static_cast<void (VyborLevelCanvasController::*)(const std::string&)>(&VyborLevelCanvasController::toLevel));
+  t.op("toMenu", &VyborLevelCanvasController::toMenu);
+}
+
+void VyborLevelCanvasController::check_contract(engine::Scene& scene, ContractReport& report) {
+  constexpr const char* type = "VyborLevelCanvasController";
+  for (VyborLevelCanvasController* c : scene.components_of<VyborLevelCanvasController>(true)) {
+    engine::SceneObject& o = c->object();
+    if (auto* changer = report.need_object(scene, &o, type, "LevelChanger"))
+      report.need_component<LevelChangerController>(*changer, type, "LevelChangerController");
+    if (auto* audio = report.need_component<AudioController>(o, type, "AudioController"))
+      if (audio->AudioClips().empty())
+        report.problem(&o, type, "the AudioController has no clips: the tiles and the back button play effect 0");
+    report.need_object(scene, &o, type, "ScreenPanel");
+    if (auto* scroll = report.need_object(scene, &o, type, "ScrollPanel"); scroll && !scroll->has_rect())
+      report.problem(scroll, type, "the scrolling content \"ScrollPanel\" needs a rect");
+  }
+}
+
+}  // namespace vetrik

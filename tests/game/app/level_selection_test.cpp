@@ -1,0 +1,132 @@
+// The level selection: the opening, the lock rule and the star pictures over stored progress, and
+// entering levels.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/application_controller.h"
+#include "app/audio_controller.h"
+#include "app/level_changer_controller.h"
+#include "app/level_image_controller.h"
+#include "engine/ui/image.h"
+#include "game/app/screens_fixture.h"
+
+namespace screens_test {
+namespace {
+
+using vetrik::ApplicationController;
+
+constexpr const char* kScrollPanel = "/SelectionCanvas/ScreenPanel/ScrollView/ScrollPanel";
+
+class LevelSelectionTest : public ScreensFixture {
+ protected:
+  std::string tile(int level) { return std::string(kScrollPanel) + "/Level" + std::to_string(level); }
+  // The picture a tile's child shows, as its content path; "" for none.
+  std::string picture(int level, const char* child) {
+    const auto& sprite = object(tile(level) + "/" + child).get_component<engine::Image>()->sprite();
+    return sprite ? sprite->path() : "";
+  }
+  // What the tile shows: "lock", "stars N" or "" for nothing.
+  std::string shows(int level) {
+    const std::string lock = picture(level, "Lock");
+    const std::string stars = picture(level, "Stars");
+    if (!lock.empty() && !stars.empty()) return "lock and stars";
+    if (lock == "pictures/lock.svg") return "lock";
+    if (stars.starts_with("pictures/stars")) return "stars " + stars.substr(14, 1);
+    return lock + stars;
+  }
+  vetrik::LevelChangerController& changer() { return *h.component<vetrik::LevelChangerController>("LevelChanger"); }
+  std::vector<int> clicks() const { return sounds_from("/SelectionCanvas"); }
+  // The selection with its tiles shown and the input free.
+  void open_selection() {
+    load(kSelectionScene);
+    wait_for_fade_in();
+    ASSERT_TRUE(active("/SelectionCanvas/ScreenPanel"));
+  }
+};
+
+TEST_F(LevelSelectionTest, TheOpeningShowsTheTilesAfterAPauseAndTheRowFromLevel1) {
+  load(kSelectionScene);
+  EXPECT_EQ(ApplicationController::AudioCtrl(), h.component<vetrik::AudioController>("/SelectionCanvas"));
+  EXPECT_EQ(ApplicationController::AudioMusicCtrl(), nullptr);
+  h.step_seconds(0.25f);
+  EXPECT_FALSE(active("/SelectionCanvas/ScreenPanel"));
+  ASSERT_TRUE(step_until([&] { return active("/SelectionCanvas/ScreenPanel"); }, 10));
+  engine::SceneObject& row = object(kScrollPanel);
+  EXPECT_FLOAT_EQ(row.local_position().x, 5000.0f);
+  EXPECT_FLOAT_EQ(row.local_position().y, 20.0f);
+  EXPECT_FLOAT_EQ(row.local_z(), 0.0f);
+  // The scroll view brings the row back with its left end, level 1, at the view's left edge.
+  h.step(3);
+  EXPECT_FLOAT_EQ(row.local_position().x, 100.0f);
+  // It runs once: a panel hidden afterwards stays hidden.
+  object("/SelectionCanvas/ScreenPanel").set_active(false);
+  h.step_seconds(0.5f);
+  EXPECT_FALSE(active("/SelectionCanvas/ScreenPanel"));
+}
+
+TEST_F(LevelSelectionTest, StoredProgressDecidesWhatEachTileShowsAndWhetherItOpens) {
+  struct Case {
+    const char* name;
+    std::map<std::string, int> stored;
+    std::vector<std::string> shows;  // levels 1 to 5
+    std::vector<bool> opens;
+  };
+  const std::vector<Case> cases = {
+      {"fresh store", {}, {"", "lock", "lock", "lock", "lock"}, {true, false, false, false, false}},
+      {"Level1 = 2", {{"Level1", 2}}, {"stars 2", "", "lock", "lock", "lock"}, {true, true, false, false, false}},
+      {"Level2 = 0", {{"Level1", 3}, {"Level2", 0}},
+       {"stars 3", "stars 0", "lock", "lock", "lock"}, {true, true, false, false, false}},
+      {"all finished", {{"Level1", 1}, {"Level2", 2}, {"Level3", 3}, {"Level4", 1}, {"Level5", 0}},
+       {"stars 1", "stars 2", "stars 3", "stars 1", "stars 0"}, {true, true, true, true, true}},
+      {"only Level3 = 2", {{"Level3", 2}}, {"", "lock", "stars 2", "", "lock"}, {true, false, true, true, false}},
+      // A value no star picture stands for shows none, but the level counts as finished.
+      {"Level1 = 7", {{"Level1", 7}}, {"", "", "lock", "lock", "lock"}, {true, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_run();
+    h.store().delete_all();
+    for (const auto& [key, value] : c.stored) h.store().set(key, value);
+    open_selection();
+    for (int level = 1; level <= 5; ++level) {
+      SCOPED_TRACE("level " + std::to_string(level));
+      EXPECT_EQ(shows(level), c.shows[static_cast<std::size_t>(level - 1)]);
+      // An open tile clicks and fades to its level; a locked one does nothing at all.
+      const std::size_t clicks_before = clicks().size();
+      changer().LevelToLoad(-1);
+      ASSERT_TRUE(h.tap(tile(level)));
+      const bool opens = c.opens[static_cast<std::size_t>(level - 1)];
+      EXPECT_EQ(clicks().size(), clicks_before + (opens ? 1 : 0));
+      EXPECT_EQ(changer().LevelToLoad(), opens ? level + 3 : -1);
+    }
+  }
+}
+
+TEST_F(LevelSelectionTest, AnOpenTileLoadsItsLevel) {
+  open_selection();
+  ASSERT_TRUE(h.tap(tile(1)));
+  h.step_seconds(kFade + 0.1f);
+  EXPECT_EQ(h.scene_loads(), std::vector<int>({kSelectionScene, kLevel1Scene}));
+}
+
+TEST_F(LevelSelectionTest, ALockedTileStaysWhereItIs) {
+  open_selection();
+  ASSERT_TRUE(h.tap(tile(3)));
+  h.step_seconds(kFade + 0.1f);
+  EXPECT_EQ(h.scene_loads(), std::vector<int>({kSelectionScene}));
+  EXPECT_TRUE(clicks().empty());
+}
+
+TEST_F(LevelSelectionTest, BackGoesToTheMenuWithAClick) {
+  open_selection();
+  ASSERT_TRUE(h.tap("BackButton"));
+  EXPECT_EQ(clicks(), std::vector<int>({0}));
+  h.step_seconds(kFade + 0.1f);
+  EXPECT_EQ(h.scene_loads(), std::vector<int>({kSelectionScene, kMenuScene}));
+}
+
+}  // namespace
+}  // namespace screens_test
