@@ -56,23 +56,37 @@ void EngineHost::set_audio_output(AudioOutput* output) { engine_.set_service<Aud
 void EngineHost::set_display(Display* display) { engine_.set_service<Display>(display); }
 void EngineHost::set_app_services(AppServices* app) { engine_.set_service<AppServices>(app); }
 
-bool EngineHost::load_build_list(std::vector<std::string>& errors) {
-  const std::string name = "build.yaml";
+namespace {
+
+enum class ContentFile { Read, Missing, Broken };
+
+// Parses a YAML file at the top of the content folder; its problems go to errors.
+ContentFile read_content_file(AssetStore& assets, const std::string& name, YamlNode& root,
+                              std::vector<std::string>& errors) {
   std::filesystem::path file;
   std::string error;
-  if (!assets_.resolve(name, file, error) || !std::filesystem::is_regular_file(file)) {
-    errors.push_back(name + ": the build list is missing" + (error.empty() ? "" : " (" + error + ")"));
-    return false;
+  if (!assets.resolve(name, file, error)) {
+    errors.push_back(name + ": " + error);
+    return ContentFile::Broken;
   }
+  if (!std::filesystem::exists(file)) return ContentFile::Missing;
   LoadErrors problems;
-  YamlNode root;
   std::string problem;
   const YamlFile::Result read = YamlFile::parse(file, name, root, problem, problems);
   if (read == YamlFile::Result::Missing || read == YamlFile::Result::Unreachable) problems.add(name, problem);
-  if (read != YamlFile::Result::Ok) {
-    problems.append_to(errors);
-    return false;
-  }
+  if (read == YamlFile::Result::Ok) return ContentFile::Read;
+  problems.append_to(errors);
+  return ContentFile::Broken;
+}
+
+}  // namespace
+
+bool EngineHost::load_build_list(std::vector<std::string>& errors) {
+  const std::string name = "build.yaml";
+  YamlNode root;
+  const ContentFile read = read_content_file(assets_, name, root, errors);
+  if (read == ContentFile::Missing) errors.push_back(name + ": the build list is missing");
+  if (read != ContentFile::Read) return false;
   const YamlNode scenes = root["scenes"];
   if (!scenes.is_sequence()) {
     errors.push_back(name + ":1:1: expected `scenes:` with a list of scene files");
@@ -96,22 +110,10 @@ bool EngineHost::load_build_list(std::vector<std::string>& errors) {
 
 bool EngineHost::load_settings(std::vector<std::string>& errors) {
   const std::string name = "settings.yaml";
-  std::filesystem::path file;
-  std::string error;
-  if (!assets_.resolve(name, file, error)) {
-    errors.push_back(name + ": " + error);
-    return false;
-  }
-  if (!std::filesystem::exists(file)) return true;
-  LoadErrors problems;
   YamlNode root;
-  std::string problem;
-  const YamlFile::Result read = YamlFile::parse(file, name, root, problem, problems);
-  if (read == YamlFile::Result::Missing || read == YamlFile::Result::Unreachable) problems.add(name, problem);
-  if (read != YamlFile::Result::Ok) {
-    problems.append_to(errors);
-    return false;
-  }
+  const ContentFile read = read_content_file(assets_, name, root, errors);
+  if (read == ContentFile::Missing) return true;
+  if (read != ContentFile::Read) return false;
   if (!root.is_map()) {
     errors.push_back(name + ":1:1: expected a map of setting names to values");
     return false;

@@ -42,7 +42,7 @@ class LevelSelectionTest : public ScreensFixture {
   // The selection with its tiles shown and the input free.
   void open_selection() {
     load(kSelectionScene);
-    wait_for_fade_in();
+    wait_until_input_free();
     ASSERT_TRUE(active("/SelectionCanvas/ScreenPanel"));
   }
 };

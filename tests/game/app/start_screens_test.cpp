@@ -27,7 +27,7 @@ class StartScreensTest : public ScreensFixture {
     load(kTitleScene);
     auto* music = h.component<vetrik::AudioMusicController>("/TitleCanvas");
     ASSERT_NE(music, nullptr);
-    wait_for_fade_in();
+    wait_until_input_free();
     act();
     EXPECT_TRUE(ApplicationController::DoNot());
     EXPECT_EQ(sounds_from("/TitleCanvas"), std::vector<int>({0}));
@@ -46,7 +46,7 @@ class StartScreensTest : public ScreensFixture {
   // The main menu after its fade-in.
   void open_menu() {
     load(kMenuScene);
-    wait_for_fade_in();
+    wait_until_input_free();
   }
   bool continue_shown() { return active("/MenuCanvas/MainMenuPanel/TopRow/ContinueButton"); }
   std::vector<int> clicks() const { return sounds_from("/MenuCanvas"); }

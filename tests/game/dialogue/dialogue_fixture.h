@@ -25,6 +25,7 @@
 #include "engine/io/key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/game_test.h"
 #include "platform/headless/harness.h"
 
 namespace dialogue_test {
@@ -63,22 +64,10 @@ class EventProbe : public engine::Component {
   static void reflect(engine::TypeBuilder<EventProbe>& t) { t.op("Record", &EventProbe::Record); }
 };
 
-class DialogueFixture : public ::testing::Test {
+class DialogueFixture : public game_test::GameTest {
  protected:
-  DialogueFixture() : h(options()) { vetrik::ApplicationController::Reset(); }
-
-  static engine::HarnessOptions options() {
-    vetrik::register_game_types();
+  DialogueFixture() : GameTest(game_test::content_options(VETRIK_TEST_DATA "/game/dialogue")) {
     engine::TypeRegistry::global().add<EventProbe>("EventProbe");
-    engine::HarnessOptions o;
-    o.content_root = VETRIK_TEST_DATA "/game/dialogue";
-    return o;
-  }
-
-  // A scene of the build list, started (its first frame has run).
-  void load(int build_index) {
-    ASSERT_TRUE(h.load_scene(build_index)) << (h.errors().empty() ? "" : h.errors().front());
-    h.step();
   }
   // A scene file played as the opening story would be, not yet started, so that a test may change
   // its content first; start() runs its first frame.
@@ -88,26 +77,9 @@ class DialogueFixture : public ::testing::Test {
   }
   void start() { h.step(); }
 
-  bool step_until(const std::function<bool()>& done, int max_frames = 900) {
-    for (int i = 0; i < max_frames; ++i) {
-      if (done()) return true;
-      h.step();
-    }
-    return done();
-  }
   double now() { return h.engine().time().time(); }
   float frame() { return h.engine().time().delta_time(); }
 
-  engine::SceneObject& object(const std::string& path) {
-    engine::SceneObject* o = h.find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  bool active(const std::string& path) {
-    engine::SceneObject* o = h.find(path);
-    return o && o->active_in_hierarchy();
-  }
-  std::string label(const std::string& path) { return object(path).get_component<engine::Text>()->text(); }
   std::string shown() { return label(kText); }
   std::string name() { return label(kName); }
   float name_x() { return object(kName).local_position().x; }
@@ -138,15 +110,12 @@ class DialogueFixture : public ::testing::Test {
   void wait_for_first_sentence() { ASSERT_TRUE(step_until([&] { return !shown().empty(); })); }
   // Until the sentence being typed is fully shown.
   void wait_until_complete() { ASSERT_TRUE(step_until([&] { return continue_shown(); })); }
-  void wait_until_input_free() { ASSERT_TRUE(step_until([] { return !vetrik::ApplicationController::DoNot(); })); }
 
   static std::string joined(const vetrik::ContractReport& r) {
     std::string out;
     for (const auto& p : r.problems()) out += p + "\n";
     return out;
   }
-
-  engine::Harness h;
 };
 
 }  // namespace dialogue_test

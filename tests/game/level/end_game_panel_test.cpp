@@ -30,7 +30,7 @@ class EndGamePanelTest : public ScreensFixture {
   // seen playing on the logos, in order.
   std::vector<std::string> finish_level(int scene, int mistakes, bool restart) {
     load(scene);
-    wait_for_fade_in();
+    wait_until_input_free();
     canvas().KolOshibok(mistakes);
     if (restart) canvas().ResumeFromRestartGame();
     object(kPanel).set_active(true);
