@@ -29,8 +29,13 @@ void CameraCrop::Reset() {
 }
 
 void CameraCrop::start() {
-  if (_height != 0 || _width != 0) {
-    if (auto* display = engine().find_service<engine::Display>()) display->set_resolution(_width, _height, true);
+  // A full screen keeps the size recorded at the run's first scene. A desktop window is the
+  // player's to size: setting a full screen there would throw the game out of its window after the
+  // logo, so a windowed run records the window as it is now, in every scene.
+  auto* display = engine().find_service<engine::Display>();
+  const bool windowed = display && !display->fullscreen();
+  if ((_height != 0 || _width != 0) && !windowed) {
+    if (display) display->set_resolution(_width, _height, true);
   } else {
     const engine::Vec2 screen = engine::Camera::screen_size(engine());
     _height = static_cast<int>(std::lround(screen.y));

@@ -9,7 +9,15 @@
 
 namespace vetrik {
 
-void LevelImageController::start() { LoadLevel(); }
+void LevelImageController::start() {
+  // A picture place with nothing to show yet would be drawn as a plain rectangle: hidden until
+  // LoadLevel gives it a picture.
+  for (int child : {kLockChild, kStarsChild})
+    if (child < object().child_count())
+      if (auto* image = object().child(child)->get_component<engine::Image>(); image && !image->sprite())
+        image->set_enabled(false);
+  LoadLevel();
+}
 
 void LevelImageController::LoadLevel() {
   const auto* store = engine().find_service<engine::KeyValueStore>();
@@ -33,7 +41,10 @@ void LevelImageController::LoadLevel() {
 
 void LevelImageController::show(int child, const engine::AssetRef<engine::Sprite>& picture) {
   if (child >= object().child_count()) return;
-  if (auto* image = object().child(child)->get_component<engine::Image>()) image->set_sprite(picture);
+  if (auto* image = object().child(child)->get_component<engine::Image>()) {
+    image->set_sprite(picture);
+    image->set_enabled(true);
+  }
 }
 
 void LevelImageController::reflect(engine::TypeBuilder<LevelImageController>& t) {

@@ -15,6 +15,9 @@ void LogoSceneController::start() {
 }
 
 void LogoSceneController::ToMainScreen() {
+  // The logo's fade-in freed the input; blocked again, the title screen takes no tap before its own
+  // fade-in has ended.
+  ApplicationController::DoNot(true);
   if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl())
     changer->FadeToLevel(scene().build_index() + 1);
 }

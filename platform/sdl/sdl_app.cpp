@@ -14,6 +14,12 @@ bool SdlApp::openable(const std::string& url) {
   const bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
   if (control) return false;
   if (scheme == "mailto") return url.size() > 7;
+  // Local files only as documents the game ships (PDF), never anything the system might run.
+  if (scheme == "file") {
+    std::string lower = url;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.compare(0, 8, "file:///") == 0 && lower.size() > 12 && lower.compare(lower.size() - 4, 4, ".pdf") == 0;
+  }
   return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0 &&
          url.size() > scheme.size() + 3;
 }
@@ -21,7 +27,7 @@ bool SdlApp::openable(const std::string& url) {
 void SdlApp::open_url(const std::string& url) {
   urls_.push_back(url);
   if (!openable(url)) {
-    SDL_Log("Not opening '%s': only web and mail addresses are opened", url.c_str());
+    SDL_Log("Not opening '%s': only web and mail addresses and PDF documents are opened", url.c_str());
     return;
   }
   if (!open_addresses_) {

@@ -22,7 +22,7 @@ class SdlApp : public AppServices {
   // Every address asked for, opened or not.
   const std::vector<std::string>& requested_urls() const { return urls_; }
 
-  // Whether an address is one the game may open (http, https, mailto).
+  // Whether an address is one the game may open: http, https, mailto, and file:/// of a PDF.
   static bool openable(const std::string& url);
   // The user's data folder for the game (SDL's preference path), or empty when there is none.
   static std::filesystem::path user_data_folder();

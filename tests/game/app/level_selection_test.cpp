@@ -24,9 +24,16 @@ class LevelSelectionTest : public ScreensFixture {
  protected:
   std::string tile(int level) { return std::string(kScrollPanel) + "/Level" + std::to_string(level); }
   // The picture a tile's child shows, as its content path; "" for none.
+  // A place without a picture is not drawn at all (no plain rectangle).
   std::string picture(int level, const char* child) {
-    const auto& sprite = object(tile(level) + "/" + child).get_component<engine::Image>()->sprite();
-    return sprite ? sprite->path() : "";
+    const auto* image = object(tile(level) + "/" + child).get_component<engine::Image>();
+    const auto& sprite = image->sprite();
+    if (!sprite) {
+      EXPECT_FALSE(image->enabled()) << "an empty picture place is drawn";
+      return "";
+    }
+    EXPECT_TRUE(image->enabled());
+    return sprite->path();
   }
   // What the tile shows: "lock", "stars N" or "" for nothing.
   std::string shows(int level) {

@@ -71,20 +71,39 @@ TEST(CameraCropTest, TheViewportKeeps16By9AndTheCanvasScalesByTheRightSide) {
   }
 }
 
-TEST(CameraCropTest, LaterScenesOfTheRunSetTheRecordedResolutionAgain) {
+TEST(CameraCropTest, LaterScenesOfAFullScreenRunSetTheRecordedResolutionAgain) {
+  fresh_run();
+  {
+    engine::Harness first(screens_options(2160, 1080));
+    first.display().set_resolution(2160, 1080, true);
+    load_fit(first);
+    load_fit(first);
+    EXPECT_EQ(first.display().resolution_requests(),
+              std::vector<engine::ResolutionRequest>({{2160, 1080, true}, {2160, 1080, true}}));
+  }
+  // The screen has changed since; the run keeps fitting to the screen it recorded.
+  engine::Harness later(screens_options(1920, 1080));
+  later.display().set_resolution(1920, 1080, true);
+  load_fit(later);
+  EXPECT_EQ(later.display().resolution_requests(),
+            std::vector<engine::ResolutionRequest>({{1920, 1080, true}, {2160, 1080, true}}));
+  expect_rect(later.component<CameraCrop>("MainCamera")->viewport(), {(1 - 16.0f / 18) / 2, 0, 16.0f / 18, 1});
+  EXPECT_EQ(later.component<engine::CanvasScaler>("Canvas")->match_width_or_height(), 1.0f);
+}
+
+TEST(CameraCropTest, AWindowIsNeverMadeFullScreenAndEachSceneFitsTheWindowAsItIs) {
   fresh_run();
   {
     engine::Harness first(screens_options(2160, 1080));
     load_fit(first);
-    load_fit(first);
-    EXPECT_EQ(first.display().resolution_requests(), std::vector<engine::ResolutionRequest>({{2160, 1080, true}}));
   }
-  // The window has changed since; the run keeps fitting to the screen it recorded.
-  engine::Harness later(screens_options(1920, 1080));
+  engine::Harness later(screens_options(2048, 1536));
   load_fit(later);
-  EXPECT_EQ(later.display().resolution_requests(), std::vector<engine::ResolutionRequest>({{2160, 1080, true}}));
-  expect_rect(later.component<CameraCrop>("MainCamera")->viewport(), {(1 - 16.0f / 18) / 2, 0, 16.0f / 18, 1});
-  EXPECT_EQ(later.component<engine::CanvasScaler>("Canvas")->match_width_or_height(), 1.0f);
+  EXPECT_TRUE(later.display().resolution_requests().empty());
+  EXPECT_FALSE(later.display().fullscreen());
+  EXPECT_EQ(CameraCrop::recorded_width(), 2048);
+  expect_rect(later.component<CameraCrop>("MainCamera")->viewport(), {0, 0.125f, 1, 0.75f});
+  EXPECT_EQ(later.component<engine::CanvasScaler>("Canvas")->match_width_or_height(), 0.0f);
 }
 
 class ScrollerTest : public ScreensFixture {

@@ -66,6 +66,16 @@ TEST_F(StartScreensTest, TheLogoMovesOnOnlyWhenItsAnimationHasShownIt) {
   EXPECT_EQ(h.scene().name(), "Title");
 }
 
+TEST_F(StartScreensTest, AfterTheLogoTheTitleStillIgnoresTapsDuringItsFadeIn) {
+  load(0);
+  ASSERT_TRUE(step_until([&] { return h.scene().name() == "Title"; }));
+  h.tap(engine::Vec2{0, 0});
+  EXPECT_TRUE(sounds_from("/TitleCanvas").empty());
+  h.step_seconds(kFade + 0.5f);
+  EXPECT_EQ(h.scene().name(), "Title");
+  EXPECT_FALSE(ApplicationController::DoNot());
+}
+
 TEST_F(StartScreensTest, TheTitleStartsItsMusicAndIgnoresThePlayerDuringItsFadeIn) {
   load(kTitleScene);
   ASSERT_EQ(h.sounds().size(), 1u);
