@@ -9,15 +9,16 @@
 
 namespace vetrik {
 
-void LevelImageController::start() {
-  // A picture place with nothing to show yet would be drawn as a plain rectangle: hidden until
-  // LoadLevel gives it a picture.
+// A picture place with nothing to show yet would be drawn as a plain rectangle: hidden from the
+// moment the tile comes on screen (before its first drawing) until LoadLevel gives it a picture.
+void LevelImageController::on_enable() {
   for (int child : {kLockChild, kStarsChild})
     if (child < object().child_count())
       if (auto* image = object().child(child)->get_component<engine::Image>(); image && !image->sprite())
         image->set_enabled(false);
-  LoadLevel();
 }
+
+void LevelImageController::start() { LoadLevel(); }
 
 void LevelImageController::LoadLevel() {
   const auto* store = engine().find_service<engine::KeyValueStore>();

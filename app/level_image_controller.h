@@ -35,6 +35,7 @@ class LevelImageController : public engine::Component {
 
   void LoadLevel();
 
+  void on_enable() override;
   void start() override;
 
   static void reflect(engine::TypeBuilder<LevelImageController>& t);
