@@ -62,9 +62,12 @@ TEST_F(LevelSelectionTest, TheOpeningShowsTheTilesAfterAPauseAndTheRowFromLevel1
   EXPECT_FALSE(active("/SelectionCanvas/ScreenPanel"));
   ASSERT_TRUE(step_until([&] { return active("/SelectionCanvas/ScreenPanel"); }, 10));
   // Drawn in the frame that showed them, before they start: no empty picture place is a rectangle.
-  for (const char* place : {"Lock", "Stars"})
-    if (const auto* image = object(tile(1) + "/" + place).get_component<engine::Image>(); !image->sprite())
+  for (const char* place : {"Lock", "Stars"}) {
+    const auto* image = object(tile(1) + "/" + place).get_component<engine::Image>();
+    if (!image->sprite()) {
       EXPECT_FALSE(image->enabled()) << place;
+    }
+  }
   engine::SceneObject& row = object(kScrollPanel);
   EXPECT_FLOAT_EQ(row.local_position().x, 5000.0f);
   EXPECT_FLOAT_EQ(row.local_position().y, 20.0f);
