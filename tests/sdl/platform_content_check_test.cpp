@@ -112,5 +112,30 @@ TEST(PlatformContentCheck, TheProgramsCheckExitsNonZeroOnAnyProblem) {
   EXPECT_NE(bad.out.find("1 problem"), std::string::npos) << bad.out;
 }
 
+
+// Every scene, prefab, clip, picture, sound and font the game ships loads, and every scene has the
+// objects, children, components and clips the game's code looks up.
+TEST(PlatformContentCheck, TheGamesOwnContentPassesTheCheck) {
+  const auto run = test::run_program({"--check", "--content", VETRIK_SOURCE_DIR "/content"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("no problems"), std::string::npos) << run.out;
+}
+
+// The game's own checks run too: a level whose canvas lacks its panels is reported by name.
+TEST(PlatformContentCheck, ALevelMissingWhatTheGameLooksUpIsReported) {
+  test::TempDir dir("check-contract");
+  dir.write("c/build.yaml", "scenes: [scenes/level.yaml]\n");
+  dir.write("c/scenes/level.yaml",
+            "objects:\n"
+            "  - name: LevelMainCanvas\n"
+            "    components:\n"
+            "      - LevelCanvasController: {_indexLevel: 1}\n");
+  const auto run = test::run_program({"--check", "--content", (dir / "c").string()});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("scenes/level.yaml: /LevelMainCanvas [LevelCanvasController]: needs a child \"OshibkiPanel\""),
+            std::string::npos)
+      << run.err;
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,226 @@
+// The game as a child meets it, from the real content, through the headless harness: the logo, the
+// new game's picture story, level 1 from its first sentence to the award, and the level selection
+// with the stars stored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/camera_crop.h"
+#include "app/level_image_controller.h"
+#include "engine/io/key.h"
+#include "engine/io/key_value_store.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "game/game_test.h"
+#include "games/choice/viktorina_controller.h"
+#include "games/choice/vopros.h"
+#include "level/level_canvas_controller.h"
+#include "level/oshibki_controller.h"
+
+namespace {
+
+constexpr int kStory = 3;
+constexpr int kLevel1 = 4;
+constexpr int kSelection = 9;
+
+class RealGame : public game_test::GameTest {
+ protected:
+  RealGame() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
+
+  int scene_number() { return h.scene().build_index(); }
+  engine::KeyValueStore& store() { return h.store(); }
+  bool in_scene(int n) { return h.engine().scene() && scene_number() == n; }
+
+  // Taps the object once the input is free and it is on screen.
+  void tap_when_ready(const std::string& object) {
+    wait_until_input_free();
+    tap_when_shown(object);
+  }
+  // The end-of-level panel keeps the input blocked while its own buttons work.
+  void tap_when_shown(const std::string& object) {
+    ASSERT_TRUE(step_until([&] { return active(object); })) << object;
+    ASSERT_TRUE(h.tap(object)) << object;
+  }
+  // Reads the dialogue as a child does who presses Space whenever the sentence is complete (and
+  // sometimes while it is still typing, to see it all at once), until the condition holds.
+  bool read_dialogue_until(const std::function<bool()>& done, int max_frames = 60 * 120) {
+    for (int frame = 0; frame < max_frames; frame += 12) {
+      if (done()) return true;
+      h.press_key(engine::Key::Space);
+      h.step(10);
+    }
+    return done();
+  }
+  bool rules_ready() {
+    auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+    return canvas && active("/LevelMainCanvas/PravilaGamePanel") && canvas->PravilaIsReady();
+  }
+  vetrik::ViktorinaController& quiz() { return *h.component<vetrik::ViktorinaController>("/ViktorinaGame"); }
+  int slot(bool right) {
+    const auto& answers = quiz().tek_vopros()->Otvety();
+    for (int k = 0; k < 4; ++k) {
+      const auto& a = answers[static_cast<std::size_t>(k)];
+      if (a.EstTrue() == right && !a.Text().empty()) return k;
+    }
+    ADD_FAILURE() << "no " << (right ? "right" : "wrong") << " answer on show";
+    return 0;
+  }
+  // Closes the rules with Return, as the keyboard shortcut allows.
+  void close_rules() {
+    ASSERT_TRUE(step_until([&] { return rules_ready(); }));
+    h.press_key(engine::Key::Return);
+    ASSERT_FALSE(active("/LevelMainCanvas/PravilaGamePanel"));
+  }
+  // Answers with the keys 1 to 4 and waits for the reaction.
+  void answer(bool right) {
+    const int k = slot(right);
+    h.press_key(static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + k));
+    h.step_seconds(1.5f);
+  }
+  // Level 1 from its first sentence: the opening dialogue, the quiz with the mistakes asked for
+  // (three more make it start again), the closing dialogue, the award.
+  void play_level1(int mistakes) {
+    ASSERT_TRUE(step_until([&] { return in_scene(kLevel1); }, 600));
+    ASSERT_TRUE(read_dialogue_until([&] { return rules_ready(); })) << "the quiz's rules never came";
+    close_rules();
+    int made = 0;
+    for (int answers = 0; active("/ViktorinaGame"); ++answers) {
+      ASSERT_LT(answers, 40) << "the quiz does not end";
+      if (made < mistakes) {
+        answer(false);
+        ++made;
+        if (made % 3 == 0) {
+          ASSERT_TRUE(step_until([&] { return active("/LevelMainCanvas/RestartGamePanel"); }));
+          ASSERT_TRUE(h.tap("RestartButton"));
+          h.step();
+          close_rules();
+        }
+      } else {
+        answer(true);
+      }
+    }
+    ASSERT_TRUE(read_dialogue_until([&] { return active("/LevelMainCanvas/EndGamePanel"); }))
+        << "the closing dialogue never led to the award";
+    h.step_seconds(4.0f);  // the logos come in one after another
+  }
+  // Level 1 up to its quiz being playable: the opening dialogue read, the rules closed.
+  void reach_the_quiz() {
+    ASSERT_NO_FATAL_FAILURE(load(kLevel1));
+    ASSERT_TRUE(read_dialogue_until([&] { return rules_ready(); })) << "the quiz's rules never came";
+    close_rules();
+  }
+  std::set<std::string> questions_asked() {
+    std::set<std::string> asked;
+    for (const vetrik::Vopros* v : quiz().voprosy_random()) asked.insert(v->TextVoprosa());
+    return asked;
+  }
+  std::string stars_picture(int level) {
+    const std::string tile = "Level" + std::to_string(level);
+    engine::SceneObject& o = object(tile);
+    const auto& sprite = o.children().at(1)->get_component<engine::Image>()->sprite();
+    return sprite ? sprite->path() : std::string();
+  }
+};
+
+TEST_F(RealGame, EveryQuestionOfTheQuizAnsweredRightEndsItWithoutAMistake) {
+  ASSERT_NO_FATAL_FAILURE(reach_the_quiz());
+  const auto count = quiz().voprosy_random().size();
+  ASSERT_GE(count, 6u);
+  EXPECT_EQ(questions_asked().size(), count);
+  std::set<std::string> shown;
+  for (std::size_t i = 0; i < count; ++i) {
+    shown.insert(quiz().tek_vopros()->TextVoprosa());
+    answer(true);
+  }
+  EXPECT_EQ(shown.size(), count);
+  h.step_seconds(2.0f);
+  EXPECT_FALSE(active("/ViktorinaGame"));
+  EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
+  auto& canvas = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  EXPECT_EQ(canvas.KolOshibok(), 0);
+  EXPECT_FALSE(canvas.EstRestart());
+  // A press on the quiz for each answer, and the chime of each answer plate.
+  const auto presses = std::count_if(h.sounds().begin(), h.sounds().end(), [](const engine::AudioPlay& p) {
+    return p.source_path == "/ViktorinaGame" && p.index == 0;
+  });
+  EXPECT_EQ(presses, static_cast<long>(count));
+}
+
+TEST_F(RealGame, ThreeMistakesInTheQuizBringTheRestartPanelAndConfirmingDealsAgain) {
+  ASSERT_NO_FATAL_FAILURE(reach_the_quiz());
+  auto& oshibki = *h.component<vetrik::OshibkiController>("/LevelMainCanvas/OshibkiPanel");
+  const std::string first = quiz().tek_vopros()->TextVoprosa();
+  for (int mistake = 1; mistake <= 3; ++mistake) {
+    answer(false);
+    if (mistake < 3) {
+      EXPECT_EQ(quiz().tek_vopros()->TextVoprosa(), first) << "a wrong answer keeps the question";
+      EXPECT_EQ(oshibki.KolvoOshibok(), mistake);
+    }
+  }
+  ASSERT_TRUE(step_until([&] { return active("/LevelMainCanvas/RestartGamePanel"); }));
+  EXPECT_FALSE(active("/ViktorinaGame"));
+  EXPECT_EQ(h.engine().time().time_scale(), 0.0f);
+
+  ASSERT_TRUE(h.tap("RestartButton"));
+  h.step();
+  EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
+  EXPECT_TRUE(active("/ViktorinaGame"));
+  auto& canvas = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  EXPECT_TRUE(canvas.EstRestart());
+  EXPECT_EQ(canvas.KolOshibok(), 3);
+  // A new deal: the rules come again, the count is back to zero and every question is asked anew.
+  close_rules();
+  EXPECT_EQ(oshibki.KolvoOshibok(), 0);
+  EXPECT_EQ(questions_asked().size(), quiz().voprosy_random().size());
+  answer(true);
+  EXPECT_EQ(canvas.KolOshibok(), 3);
+}
+
+TEST_F(RealGame, FromTheLogoThroughANewGameToThreeGoldLogosAndTheLevelSelection) {
+  store().set("Level3", 2);  // old progress, which a new game clears
+  ASSERT_NO_FATAL_FAILURE(load(0));
+  ASSERT_TRUE(step_until([&] { return in_scene(1); }, 60 * 10)) << "the logo did not move on";
+  wait_until_input_free();
+  h.tap(engine::Vec2{0, 0});
+  ASSERT_TRUE(step_until([&] { return in_scene(2); }, 60 * 5)) << "the title screen did not open the menu";
+  tap_when_ready("PlayButton");
+  ASSERT_TRUE(step_until([&] { return in_scene(kStory); }, 60 * 5));
+  EXPECT_FALSE(store().has("Level3"));
+
+  ASSERT_TRUE(read_dialogue_until([&] { return in_scene(kLevel1); })) << "the picture story did not end";
+  ASSERT_NO_FATAL_FAILURE(play_level1(0));
+  auto& canvas = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  EXPECT_EQ(canvas.KolOshibok(), 0);
+  EXPECT_EQ(store().get("Level1", -1), 3);
+  for (const char* logo : {"GoldLogo1", "GoldLogo2", "GoldLogo3"}) {
+    const engine::SceneObject* o = h.find(logo);
+    ASSERT_NE(o, nullptr) << logo;
+    EXPECT_TRUE(o->active_in_hierarchy()) << logo;
+    EXPECT_NEAR(o->local_scale().x, 1.0f, 0.01f) << logo << " has not come in";
+  }
+
+  tap_when_shown("LevelsButton");
+  ASSERT_TRUE(step_until([&] { return in_scene(kSelection); }, 60 * 5));
+  ASSERT_TRUE(step_until([&] { return active("Level5"); }, 60 * 2));
+  h.step();
+  EXPECT_EQ(stars_picture(1), "pictures/screens/stars_3.svg");
+  auto* level2 = h.component<vetrik::LevelImageController>("Level2");
+  ASSERT_NE(level2, nullptr);
+  EXPECT_FALSE(level2->EstLockLevel());
+  EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level3")->EstLockLevel());
+}
+
+TEST_F(RealGame, AWorseReplayOfLevel1NeverLowersItsStars) {
+  store().set("Level1", 3);
+  ASSERT_NO_FATAL_FAILURE(load(kLevel1));
+  // Five mistakes and a restart of the quiz: an award of two logos, below the three stored.
+  ASSERT_NO_FATAL_FAILURE(play_level1(5));
+  auto& canvas = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  EXPECT_EQ(canvas.KolOshibok(), 5);
+  EXPECT_TRUE(canvas.EstRestart());
+  EXPECT_EQ(store().get("Level1", -1), 3);
+}
+
+}  // namespace
