@@ -93,8 +93,9 @@ bool SdlWindow::fullscreen() const {
 
 void SdlWindow::set_vsync(bool on) {
   vsync_ = on;
-  // The software renderer has nothing to wait on, whatever it answers.
-  vsync_active_ = SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0 && on && !software_;
+  // The software renderer has no vertical blank to wait on; asked for vsync, SDL would sleep in every
+  // present, on top of our own pacing and even in runs that must go as fast as they can (replays).
+  vsync_active_ = SDL_RenderSetVSync(renderer_, on && !software_ ? 1 : 0) == 0 && on && !software_;
 }
 
 void SdlWindow::toggle_fullscreen() {

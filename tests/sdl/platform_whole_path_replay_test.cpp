@@ -1,0 +1,29 @@
+// The whole path of a new game, as a replay file played by the program offscreen: the logo, the
+// title screen, a new game from the menu, the picture story, level 1 read and answered without a
+// mistake, the award, and the level selection. The replay was recorded with --record; when the
+// content of these scenes changes its timing, record it again (README, "Replays").
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform_test_support.h"
+
+namespace engine {
+namespace {
+
+TEST(PlatformWholePathReplay, ANewGamePlayedThroughStoresThreeStarsAndEndsAtTheLevelSelection) {
+  test::TempDir dir("whole-path");
+  std::filesystem::create_directories(dir / "data");
+  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/whole_path.txt",
+                                    "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string store = test::read_text(dir / "data" / "store.txt");
+  EXPECT_NE(store.find("Level1 3"), std::string::npos) << store;
+  const std::string dump = test::read_text(dir / "dump.yaml");
+  EXPECT_NE(dump.find("path: \"/VyborLevelCanvas\""), std::string::npos) << "the run did not end at the level selection";
+  EXPECT_NE(dump.find("pictures/screens/stars_3.svg"), std::string::npos) << "level 1 does not show three stars";
+}
+
+}  // namespace
+}  // namespace engine
