@@ -5,7 +5,6 @@
 #include "dialogue/dialogue_relay.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "engine/physics/box_collider.h"
 #include "level/level_canvas_controller.h"
 
 namespace vetrik {
@@ -31,10 +30,7 @@ void ContinueButtonDialogue::check_contract(engine::Scene& scene, ContractReport
     if (o.get_component<ContinueButtonDialogue>()) buttons.push_back(&o);
     return true;
   });
-  for (engine::SceneObject* o : buttons) {
-    report.need_component<engine::BoxCollider>(*o, type, "BoxCollider");
-    check_dialogue_relay(scene, *o, type, report);
-  }
+  check_tap_handlers(scene, buttons, type, report);
 }
 
 }  // namespace vetrik

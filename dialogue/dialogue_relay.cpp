@@ -53,4 +53,12 @@ void check_dialogue_relay(engine::Scene& scene, const engine::SceneObject& asker
   }
 }
 
+void check_tap_handlers(engine::Scene& scene, const std::vector<engine::SceneObject*>& handlers, std::string_view type,
+                        ContractReport& report) {
+  for (engine::SceneObject* o : handlers) {
+    report.need_component<engine::BoxCollider>(*o, type, "BoxCollider");
+    check_dialogue_relay(scene, *o, type, report);
+  }
+}
+
 }  // namespace vetrik

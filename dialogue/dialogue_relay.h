@@ -3,6 +3,7 @@
 // cut-scene canvas in the opening story, the level canvas everywhere else) and whether the player
 // has just tapped a given object's box.
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -34,5 +35,10 @@ bool tapped_own_box(const engine::Component& self);
 // checked on its own) is judged by the canvas it holds.
 void check_dialogue_relay(engine::Scene& scene, const engine::SceneObject& asker, std::string_view type,
                           ContractReport& report);
+
+// The tap handlers of the dialogue box: each object carrying one needs its own box collider and a
+// relay in the scene.
+void check_tap_handlers(engine::Scene& scene, const std::vector<engine::SceneObject*>& handlers, std::string_view type,
+                        ContractReport& report);
 
 }  // namespace vetrik
