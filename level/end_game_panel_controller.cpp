@@ -32,8 +32,7 @@ int EndGamePanelController::award(int kolOshibok, bool estRestart) {
 }
 
 void EndGamePanelController::start() {
-  if (engine::SceneObject* canvas = scene().find("LevelMainCanvas"))
-    _levelCanvasCtrl = canvas->get_component<LevelCanvasController>();
+  _levelCanvasCtrl = LevelCanvasController::of_active_canvas(scene());
   if (_levelCanvasCtrl) _levelCanvasCtrl->ToEndGamePanel();
 }
 

@@ -491,4 +491,9 @@ void LevelCanvasController::check_contract(engine::Scene& scene, ContractReport&
   }
 }
 
+LevelCanvasController* LevelCanvasController::of_active_canvas(const engine::Scene& scene) {
+  engine::SceneObject* canvas = scene.find("LevelMainCanvas");
+  return canvas ? canvas->get_component<LevelCanvasController>() : nullptr;
+}
+
 }  // namespace vetrik

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class Scene;
 class SceneObject;
 }  // namespace engine
 
@@ -118,6 +119,8 @@ class LevelCanvasController : public engine::Component {
   static void reflect(engine::TypeBuilder<LevelCanvasController>& t);
   // The canvas's children and their components and clips, the changer and the dialogue object.
   static void check_contract(engine::Scene& scene, ContractReport& report);
+  // The level canvas of the active object "LevelMainCanvas", as the shell's panels find it.
+  static LevelCanvasController* of_active_canvas(const engine::Scene& scene);
 
  private:
   void handle_keys();

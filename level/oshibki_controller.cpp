@@ -38,8 +38,7 @@ void need_early_event(ContractReport& report, engine::SceneObject& panel, const 
 }  // namespace
 
 void OshibkiController::start() {
-  if (engine::SceneObject* canvas = scene().find("LevelMainCanvas"))
-    _levelCanvasCtrl = canvas->get_component<LevelCanvasController>();
+  _levelCanvasCtrl = LevelCanvasController::of_active_canvas(scene());
   _spiteBack = object().find_child("SpriteBack");
   _kolvoText = object().find_child("KolvoText");
   _text = object().find_child("Text");

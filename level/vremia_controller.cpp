@@ -24,8 +24,7 @@ constexpr double kTicksPerSecond = 60;
 }  // namespace
 
 void VremiaController::start() {
-  if (engine::SceneObject* canvas = scene().find("LevelMainCanvas"))
-    _levelCanvasCtrl = canvas->get_component<LevelCanvasController>();
+  _levelCanvasCtrl = LevelCanvasController::of_active_canvas(scene());
   _spiteBack = object().find_child("SpriteBack");
   _vremiaText = object().find_child("VremiaText");
   set_label(kZeroTime);
