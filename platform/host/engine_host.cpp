@@ -61,20 +61,15 @@ namespace {
 enum class ContentFile { Read, Missing, Broken };
 
 // Parses a YAML file at the top of the content folder; its problems go to errors.
-ContentFile read_content_file(AssetStore& assets, const std::string& name, YamlNode& root,
+ContentFile read_content_file(const AssetStore& assets, const std::string& name, YamlNode& root,
                               std::vector<std::string>& errors) {
   std::filesystem::path file;
-  std::string error;
-  if (!assets.resolve(name, file, error)) {
-    errors.push_back(name + ": " + error);
-    return ContentFile::Broken;
-  }
-  if (!std::filesystem::exists(file)) return ContentFile::Missing;
-  LoadErrors problems;
   std::string problem;
-  const YamlFile::Result read = YamlFile::parse(file, name, root, problem, problems);
-  if (read == YamlFile::Result::Missing || read == YamlFile::Result::Unreachable) problems.add(name, problem);
+  LoadErrors problems;
+  const YamlFile::Result read = YamlFile::read(assets, name, root, file, problem, problems);
   if (read == YamlFile::Result::Ok) return ContentFile::Read;
+  if (read == YamlFile::Result::Missing) return ContentFile::Missing;
+  if (read == YamlFile::Result::Unreachable) problems.add(name, problem);
   problems.append_to(errors);
   return ContentFile::Broken;
 }
