@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "app/scene_contract.h"
+#include "app/scene_numbers.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -29,13 +30,13 @@ void LevelChangerController::FadeToLevel(int levelIndex) {
 }
 
 void LevelChangerController::OnFadeComplete() {
-  auto& scenes = engine().scenes();
-  if (scenes.request_load(_levelToLoad)) return;
+  auto& manager = engine().scenes();
+  if (manager.request_load(_levelToLoad)) return;
   // The scene manager has reported the missing scene. The player is not left on a dark screen: back
   // to the level selection, or, without one, the fade comes back in here.
-  if (_levelToLoad != kLevelSelection && scenes.has_scene(kLevelSelection)) {
-    _levelToLoad = kLevelSelection;
-    scenes.request_load(kLevelSelection);
+  if (_levelToLoad != scenes::kLevelSelection && manager.has_scene(scenes::kLevelSelection)) {
+    _levelToLoad = scenes::kLevelSelection;
+    manager.request_load(scenes::kLevelSelection);
   } else if (_animator && _animator->controller()) {
     _animator->play(_animator->controller()->default_state);
   }

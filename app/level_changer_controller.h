@@ -12,8 +12,6 @@ class ContractReport;
 
 class LevelChangerController : public engine::Component {
  public:
-  // Where a request for a scene that does not exist leads instead.
-  static constexpr int kLevelSelection = 9;
 
   engine::Animator* Animator() const { return _animator; }
   void Animator(engine::Animator* animator) { _animator = animator; }

@@ -6,7 +6,9 @@
 #include "app/application_controller.h"
 #include "app/audio_controller.h"
 #include "app/level_changer_controller.h"
+#include "app/level_image_controller.h"
 #include "app/scene_contract.h"
+#include "app/scene_numbers.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -19,9 +21,6 @@ namespace vetrik {
 
 namespace {
 
-constexpr int kTitleScene = 1;
-constexpr int kLevelSelectionScene = 9;
-constexpr const char* kProgressKey = "Level1";
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -92,17 +91,17 @@ void MainMenuController::fade_to(int level) {
 
 void MainMenuController::LoadGame() {
   const auto* store = engine().find_service<engine::KeyValueStore>();
-  if (_continueButton) _continueButton->set_active(store && store->has(kProgressKey));
+  if (_continueButton) _continueButton->set_active(store && store->has(LevelImageController::level_key(1)));
 }
 
 void MainMenuController::ToMainScreen() {
   play_click();
-  fade_to(kTitleScene);
+  fade_to(scenes::kTitle);
 }
 
 void MainMenuController::Continue() {
   play_click();
-  fade_to(kLevelSelectionScene);
+  fade_to(scenes::kLevelSelection);
 }
 
 void MainMenuController::PlayGame() {

@@ -5,6 +5,7 @@
 #include "app/level_changer_controller.h"
 #include "app/level_image_controller.h"
 #include "app/scene_contract.h"
+#include "app/scene_numbers.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 
@@ -12,9 +13,7 @@ namespace vetrik {
 
 namespace {
 
-constexpr int kMenuScene = 2;
 // Level n is scene n + 3.
-constexpr int kFirstLevelScene = 4;
 constexpr int kLevels = 5;
 
 }  // namespace
@@ -48,7 +47,7 @@ void VyborLevelCanvasController::toLevel(LevelImageController* levelImageControl
   if (auto* audio = object().get_component<AudioController>()) audio->PlaySound(0);
   if (level < 1 || level > kLevels) return;
   if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl())
-    changer->FadeToLevel(kFirstLevelScene + level - 1);
+    changer->FadeToLevel(scenes::kFirstLevel + level - 1);
 }
 
 void VyborLevelCanvasController::toLevel(const std::string& tile) {
@@ -59,7 +58,7 @@ void VyborLevelCanvasController::toLevel(const std::string& tile) {
 
 void VyborLevelCanvasController::toMenu() {
   if (AudioController* audio = ApplicationController::AudioCtrl()) audio->PlaySound(0);
-  if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl()) changer->FadeToLevel(kMenuScene);
+  if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl()) changer->FadeToLevel(scenes::kMenu);
 }
 
 void VyborLevelCanvasController::reflect(engine::TypeBuilder<VyborLevelCanvasController>& t) {

@@ -4,6 +4,7 @@
 
 #include "app/application_controller.h"
 #include "app/scene_contract.h"
+#include "app/scene_numbers.h"
 #include "dialogue/cut_scene_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -17,7 +18,7 @@
 
 namespace vetrik {
 
-bool is_cut_scene(const engine::Scene& scene) { return scene.build_index() == kCutSceneBuild; }
+bool is_cut_scene(const engine::Scene& scene) { return scene.build_index() == scenes::kStory; }
 
 void find_dialogue_relay(const engine::Scene& scene, LevelCanvasController*& level, CutSceneController*& cut) {
   level = nullptr;

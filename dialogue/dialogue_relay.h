@@ -17,8 +17,7 @@ class ContractReport;
 class CutSceneController;
 class LevelCanvasController;
 
-// The build number of the opening picture story, whose relay is the cut-scene canvas.
-inline constexpr int kCutSceneBuild = 3;
+// The canvases that relay the dialogue: the cut-scene canvas in the opening story, else the level one.
 inline constexpr const char* kCutSceneCanvas = "CutSceneCanvas";
 inline constexpr const char* kLevelMainCanvas = "LevelMainCanvas";
 

@@ -4,6 +4,7 @@
 
 #include "app/level_image_controller.h"
 #include "app/scene_contract.h"
+#include "app/scene_numbers.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -39,7 +40,7 @@ void EndGamePanelController::start() {
 void EndGamePanelController::update() {
   if (_estEndGame) return;
   _estEndGame = true;
-  if (scene().build_index() == kLastLevelScene)
+  if (scene().build_index() == scenes::kLastLevel)
     if (engine::SceneObject* continueButton = continue_button())
       if (auto* button = continueButton->get_component<engine::Button>()) button->set_interactable(false);
   const int kolvoLogo = _levelCanvasCtrl ? award(_levelCanvasCtrl->KolOshibok(), _levelCanvasCtrl->EstRestart()) : 0;

@@ -19,8 +19,6 @@ class LevelCanvasController;
 
 class EndGamePanelController : public engine::Component {
  public:
-  static constexpr int kLastLevelScene = 8;
-
   // Gold logos for m mistakes over the level, r: a mini-game was restarted.
   static int award(int kolOshibok, bool estRestart);
 

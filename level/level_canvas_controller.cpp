@@ -6,6 +6,7 @@
 #include "app/level_changer_controller.h"
 #include "app/mute_controller.h"
 #include "app/scene_contract.h"
+#include "app/scene_numbers.h"
 #include "dialogue/dialogue_controller.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -26,8 +27,6 @@ namespace vetrik {
 
 namespace {
 
-constexpr int kMenuScene = 2;
-constexpr int kLevelSelectionScene = 9;
 constexpr float kPravilaDelay = 0.2f;
 // The rebus reads the letter keys itself, so the level's letter shortcuts are off while it plays.
 constexpr const char* kRebusGame = "RebusGame";
@@ -189,7 +188,7 @@ void LevelCanvasController::ToMenu() {
   fade_out_music();
   if (_pausePanel) _pausePanel->set_active(false);
   set_time_scale(1);
-  if (_levelChangerCtrl) _levelChangerCtrl->FadeToLevel(kMenuScene);
+  if (_levelChangerCtrl) _levelChangerCtrl->FadeToLevel(scenes::kMenu);
 }
 
 void LevelCanvasController::RestartLevel() {
@@ -203,7 +202,7 @@ void LevelCanvasController::toVyborLevel() {
   play_click();
   fade_out_music();
   set_time_scale(1);
-  if (_levelChangerCtrl) _levelChangerCtrl->FadeToLevel(kLevelSelectionScene);
+  if (_levelChangerCtrl) _levelChangerCtrl->FadeToLevel(scenes::kLevelSelection);
   ApplicationController::DoNot(true);
 }
 
