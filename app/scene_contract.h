@@ -45,6 +45,14 @@ class ContractReport {
   std::vector<std::string> problems_;
 };
 
+// The objects that carry a T, inactive ones included, in hierarchy order.
+template <class T>
+std::vector<engine::SceneObject*> objects_with(engine::Scene& scene) {
+  std::vector<engine::SceneObject*> out;
+  for (T* c : scene.components_of<T>(true)) out.push_back(&c->object());
+  return out;
+}
+
 // Runs every controller's contract check on a loaded (not yet started) scene.
 void check_scene_contract(engine::Scene& scene, ContractReport& report);
 

@@ -13,11 +13,11 @@ void ContinueButtonDialogue::start() { find_dialogue_relay(scene(), _levelCanvas
 
 void ContinueButtonDialogue::update() {
   if (!tapped_own_box(*this)) return;
-  if (is_cut_scene(scene())) {
-    if (_cutSceneCtrl) _cutSceneCtrl->NextSentenceDialogueTrigger();
-  } else if (_levelCanvasCtrl) {
+  // Only the relay that fits the scene was found at start.
+  if (_cutSceneCtrl)
+    _cutSceneCtrl->NextSentenceDialogueTrigger();
+  else if (_levelCanvasCtrl)
     _levelCanvasCtrl->NextSentenceDialogueTrigger();
-  }
 }
 
 // Nothing for the scene to set: the relay is found when the component starts.
@@ -25,11 +25,7 @@ void ContinueButtonDialogue::reflect(engine::TypeBuilder<ContinueButtonDialogue>
 
 void ContinueButtonDialogue::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "ContinueButtonDialogue";
-  std::vector<engine::SceneObject*> buttons;
-  scene.visit([&](engine::SceneObject& o) {
-    if (o.get_component<ContinueButtonDialogue>()) buttons.push_back(&o);
-    return true;
-  });
+  const std::vector<engine::SceneObject*> buttons = objects_with<ContinueButtonDialogue>(scene);
   check_tap_handlers(scene, buttons, type, report);
 }
 

@@ -107,11 +107,7 @@ void CutSceneController::reflect(engine::TypeBuilder<CutSceneController>& t) {
 
 void CutSceneController::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "CutSceneController";
-  std::vector<engine::SceneObject*> canvases;
-  scene.visit([&](engine::SceneObject& o) {
-    if (o.get_component<CutSceneController>()) canvases.push_back(&o);
-    return true;
-  });
+  const std::vector<engine::SceneObject*> canvases = objects_with<CutSceneController>(scene);
   if (canvases.empty()) {
     if (is_cut_scene(scene))
       report.problem(nullptr, type, "the opening story needs \"CutSceneCanvas\" with a CutSceneController");

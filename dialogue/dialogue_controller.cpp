@@ -192,11 +192,7 @@ void DialogueController::reflect(engine::TypeBuilder<DialogueController>& t) {
 
 void DialogueController::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "DialogueController";
-  std::vector<engine::SceneObject*> players;
-  scene.visit([&](engine::SceneObject& o) {
-    if (o.get_component<DialogueController>()) players.push_back(&o);
-    return true;
-  });
+  const std::vector<engine::SceneObject*> players = objects_with<DialogueController>(scene);
   for (engine::SceneObject* o : players) {
     const DialogueController& player = *o->get_component<DialogueController>();
     if (o->name() != "DialogueController")

@@ -42,11 +42,7 @@ void DialoguePanelController::reflect(engine::TypeBuilder<DialoguePanelControlle
 
 void DialoguePanelController::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "DialoguePanelController";
-  std::vector<engine::SceneObject*> panels;
-  scene.visit([&](engine::SceneObject& o) {
-    if (o.get_component<DialoguePanelController>()) panels.push_back(&o);
-    return true;
-  });
+  const std::vector<engine::SceneObject*> panels = objects_with<DialoguePanelController>(scene);
   if (panels.empty()) return;
 
   if (auto* player = report.need_object(scene, panels.front(), type, "DialogueController"))

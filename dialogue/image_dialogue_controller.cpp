@@ -13,11 +13,11 @@ void ImageDialogueController::start() { find_dialogue_relay(scene(), _levelCanva
 
 void ImageDialogueController::update() {
   if (!tapped_own_box(*this)) return;
-  if (is_cut_scene(scene())) {
-    if (_cutSceneCtrl) _cutSceneCtrl->EndTextDialogueTrigger();
-  } else if (_levelCanvasCtrl) {
+  // Only the relay that fits the scene was found at start.
+  if (_cutSceneCtrl)
+    _cutSceneCtrl->EndTextDialogueTrigger();
+  else if (_levelCanvasCtrl)
     _levelCanvasCtrl->EndTextDialogueTrigger();
-  }
 }
 
 // Nothing for the scene to set: the relay is found when the component starts.
@@ -25,11 +25,7 @@ void ImageDialogueController::reflect(engine::TypeBuilder<ImageDialogueControlle
 
 void ImageDialogueController::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "ImageDialogueController";
-  std::vector<engine::SceneObject*> pictures;
-  scene.visit([&](engine::SceneObject& o) {
-    if (o.get_component<ImageDialogueController>()) pictures.push_back(&o);
-    return true;
-  });
+  const std::vector<engine::SceneObject*> pictures = objects_with<ImageDialogueController>(scene);
   check_tap_handlers(scene, pictures, type, report);
 }
 

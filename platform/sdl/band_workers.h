@@ -21,7 +21,6 @@ class BandWorkers {
   BandWorkers(const BandWorkers&) = delete;
   BandWorkers& operator=(const BandWorkers&) = delete;
 
-  int threads() const { return static_cast<int>(workers_.size()) + 1; }
   void run(int bands, const std::function<void(int)>& job);
 
   // Threads worth using on this machine: a few, never more than it has.

@@ -37,10 +37,6 @@ bool SoftCompositor::can_draw_into(const SDL_Surface* target) {
   return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u && f.Bmask == 0x000000FFu;
 }
 
-bool SoftCompositor::can_draw_from(const SDL_Surface* source) {
-  return source && source->pixels && source->format && source->format->format == SDL_PIXELFORMAT_ARGB8888;
-}
-
 void SoftCompositor::begin(SDL_Surface* target) {
   target_ = target;
   bounds_ = {0, 0, target->w, target->h};

@@ -27,8 +27,6 @@ class SoftCompositor {
 
   // Whether a surface can be drawn into: 32 bits a pixel, red, green and blue in 0x00RRGGBB.
   static bool can_draw_into(const SDL_Surface* target);
-  // Whether a surface can be drawn from: ARGB8888.
-  static bool can_draw_from(const SDL_Surface* source);
 
   // Starts recording a frame for the target (which can_draw_into), clipped to the whole of it.
   void begin(SDL_Surface* target);
@@ -41,8 +39,6 @@ class SoftCompositor {
   void triangles(const SDL_Surface* texture, const SDL_Vertex* v, int n, const int* indices, int count);
   // Draws what was recorded into the target and forgets it.
   void finish();
-
-  int threads() const { return workers_.threads(); }
 
  private:
   // Inside where a * x + b * y + c >= 0, at pixel centres (see row_span for ties).
