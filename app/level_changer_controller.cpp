@@ -53,6 +53,17 @@ void LevelChangerController::check_contract(engine::Scene& scene, ContractReport
     report.problem(changer, "LevelChangerController", "needs an Animator with the fade-in and \"FadeOut\" states");
 }
 
+LevelChangerController* LevelChangerController::of_scene(const engine::Scene& scene) {
+  engine::SceneObject* changer = scene.find("LevelChanger");
+  return changer ? changer->get_component<LevelChangerController>() : nullptr;
+}
+
+void LevelChangerController::need_in(engine::Scene& scene, const engine::SceneObject& asker, std::string_view type,
+                                     ContractReport& report) {
+  if (engine::SceneObject* changer = report.need_object(scene, &asker, type, "LevelChanger"))
+    report.need_component<LevelChangerController>(*changer, type, "LevelChangerController");
+}
+
 void LevelChangerController::reflect(engine::TypeBuilder<LevelChangerController>& t) {
   t.field("_animator", &LevelChangerController::_animator);
   t.field("_levelToLoad", &LevelChangerController::_levelToLoad);

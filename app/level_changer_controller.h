@@ -2,6 +2,8 @@
 // The scene changer on "LevelChanger", present in every scene: it fades the picture out and then
 // loads a scene by build number. Its animator plays the fade-in when the scene starts (the clip ends
 // by calling EndFadeInTrigger) and the fade-out on the trigger "FadeOut" (ending with OnFadeComplete).
+#include <string_view>
+
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/data/type_registry.h"
@@ -35,6 +37,11 @@ class LevelChangerController : public engine::Component {
   static void reflect(engine::TypeBuilder<LevelChangerController>& t);
   // A "LevelChanger" carries this controller and a fade animator.
   static void check_contract(engine::Scene& scene, ContractReport& report);
+  // The changer of the active object "LevelChanger", which every scene's main controller registers.
+  static LevelChangerController* of_scene(const engine::Scene& scene);
+  // Reports a scene whose main controller (asker) would find no changer.
+  static void need_in(engine::Scene& scene, const engine::SceneObject& asker, std::string_view type,
+                      ContractReport& report);
 
  private:
   engine::Animator* _animator = nullptr;

@@ -9,9 +9,7 @@
 namespace vetrik {
 
 void LogoSceneController::start() {
-  LevelChangerController* changer = nullptr;
-  if (engine::SceneObject* o = scene().find("LevelChanger")) changer = o->get_component<LevelChangerController>();
-  ApplicationController::InitLevel(changer, nullptr, nullptr);
+  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), nullptr, nullptr);
 }
 
 void LogoSceneController::ToMainScreen() {
@@ -29,8 +27,7 @@ void LogoSceneController::reflect(engine::TypeBuilder<LogoSceneController>& t) {
 void LogoSceneController::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "LogoSceneController";
   for (LogoSceneController* c : scene.components_of<LogoSceneController>(true))
-    if (auto* changer = report.need_object(scene, &c->object(), type, "LevelChanger"))
-      report.need_component<LevelChangerController>(*changer, type, "LevelChangerController");
+    LevelChangerController::need_in(scene, c->object(), type, report);
 }
 
 }  // namespace vetrik

@@ -58,9 +58,7 @@ std::string percent_encode_path(const std::string& path) {
 }  // namespace
 
 void MainMenuController::start() {
-  LevelChangerController* changer = nullptr;
-  if (engine::SceneObject* o = scene().find("LevelChanger")) changer = o->get_component<LevelChangerController>();
-  ApplicationController::InitLevel(changer, object().get_component<AudioController>(), nullptr);
+  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), object().get_component<AudioController>(), nullptr);
 
   engine::SceneObject* menuPanel = object().find_child("MainMenuPanel");
   _continueButton = find_inside(menuPanel, "ContinueButton");
@@ -179,8 +177,7 @@ void MainMenuController::check_contract(engine::Scene& scene, ContractReport& re
   constexpr const char* type = "MainMenuController";
   for (MainMenuController* c : scene.components_of<MainMenuController>(true)) {
     engine::SceneObject& o = c->object();
-    if (auto* changer = report.need_object(scene, &o, type, "LevelChanger"))
-      report.need_component<LevelChangerController>(*changer, type, "LevelChangerController");
+    LevelChangerController::need_in(scene, o, type, report);
     if (auto* audio = report.need_component<AudioController>(o, type, "AudioController"))
       if (audio->AudioClips().empty()) report.problem(&o, type, "the AudioController has no clips: the buttons play effect 0");
     if (engine::SceneObject* panel = report.need_child(o, type, "MainMenuPanel"))

@@ -14,9 +14,7 @@
 namespace vetrik {
 
 void MainScreenController::start() {
-  LevelChangerController* changer = nullptr;
-  if (engine::SceneObject* o = scene().find("LevelChanger")) changer = o->get_component<LevelChangerController>();
-  ApplicationController::InitLevel(changer, object().get_component<AudioController>(),
+  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), object().get_component<AudioController>(),
                                    object().get_component<AudioMusicController>());
   if (AudioMusicController* music = ApplicationController::AudioMusicCtrl()) music->PlaySound(0);
 }
@@ -39,8 +37,7 @@ void MainScreenController::check_contract(engine::Scene& scene, ContractReport& 
   constexpr const char* type = "MainScreenController";
   for (MainScreenController* c : scene.components_of<MainScreenController>(true)) {
     engine::SceneObject& o = c->object();
-    if (auto* changer = report.need_object(scene, &o, type, "LevelChanger"))
-      report.need_component<LevelChangerController>(*changer, type, "LevelChangerController");
+    LevelChangerController::need_in(scene, o, type, report);
     auto* audio = report.need_component<AudioController>(o, type, "AudioController");
     if (audio && audio->AudioClips().empty())
       report.problem(&o, type, "the AudioController has no clips: the tap plays effect 0");

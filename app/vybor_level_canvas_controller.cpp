@@ -19,9 +19,7 @@ constexpr int kLevels = 5;
 }  // namespace
 
 void VyborLevelCanvasController::start() {
-  LevelChangerController* changer = nullptr;
-  if (engine::SceneObject* o = scene().find("LevelChanger")) changer = o->get_component<LevelChangerController>();
-  ApplicationController::InitLevel(changer, object().get_component<AudioController>(), nullptr);
+  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), object().get_component<AudioController>(), nullptr);
   _screenPanel = ApplicationController::GetGameObjectInScene(scene(), "ScreenPanel");
   _rectTransfScrollPanel = ApplicationController::GetGameObjectInScene(scene(), "ScrollPanel");
 }
@@ -70,8 +68,7 @@ void VyborLevelCanvasController::check_contract(engine::Scene& scene, ContractRe
   constexpr const char* type = "VyborLevelCanvasController";
   for (VyborLevelCanvasController* c : scene.components_of<VyborLevelCanvasController>(true)) {
     engine::SceneObject& o = c->object();
-    if (auto* changer = report.need_object(scene, &o, type, "LevelChanger"))
-      report.need_component<LevelChangerController>(*changer, type, "LevelChangerController");
+    LevelChangerController::need_in(scene, o, type, report);
     if (auto* audio = report.need_component<AudioController>(o, type, "AudioController"))
       if (audio->AudioClips().empty())
         report.problem(&o, type, "the AudioController has no clips: the tiles and the back button play effect 0");

@@ -44,9 +44,7 @@ void CutSceneController::start() {
   GetImages();
   _dialoguePanel = ApplicationController::GetGameObjectInScene(scene(), kFirstDialoguePanel);
   if (_dialoguePanel) _dialoguePanel->set_active(true);
-  LevelChangerController* changer = nullptr;
-  if (engine::SceneObject* o = scene().find("LevelChanger")) changer = o->get_component<LevelChangerController>();
-  ApplicationController::InitLevel(changer, nullptr, nullptr);
+  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), nullptr, nullptr);
 }
 
 void CutSceneController::update() {

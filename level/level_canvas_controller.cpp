@@ -39,8 +39,7 @@ bool is_active(const engine::SceneObject* o) { return o && o->active_in_hierarch
 
 void LevelCanvasController::start() {
   _anim = object().get_component<engine::Animator>();
-  if (engine::SceneObject* changer = scene().find("LevelChanger"))
-    _levelChangerCtrl = changer->get_component<LevelChangerController>();
+  _levelChangerCtrl = LevelChangerController::of_scene(scene());
   if (engine::SceneObject* player = scene().find("DialogueController"))
     _dialogueCtrl = player->get_component<DialogueController>();
 
@@ -454,8 +453,7 @@ void LevelCanvasController::check_contract(engine::Scene& scene, ContractReport&
     engine::SceneObject* canvas = &ctrl->object();
     if (canvas->name() != "LevelMainCanvas")
       report.problem(canvas, type, "sits on \"" + canvas->name() + "\"; the mini-games and panels look for \"LevelMainCanvas\"");
-    if (auto* changer = report.need_object(scene, canvas, type, "LevelChanger"))
-      report.need_component<LevelChangerController>(*changer, type, "LevelChangerController");
+    LevelChangerController::need_in(scene, *canvas, type, report);
     report.need_object(scene, canvas, type, "DialogueController");
 
     if (auto* o = report.need_child(*canvas, type, "OshibkiPanel"))
