@@ -327,7 +327,7 @@ void LevelCanvasController::ResetOshibkiCtrl() {
   if (!_oshibkiCtrl) return;
   _oshibkiCtrl->Destanation({0, 0});
   _oshibkiCtrl->KolvoOshibok(0);
-  OshibkiController::set_label(_oshibkiCtrl->KolvoText(), "0/" + std::to_string(_oshibkiCtrl->KolvoOshibokVsego()));
+  set_label(_oshibkiCtrl->KolvoText(), _oshibkiCtrl->count_text());
 }
 
 // --- clock relays ---

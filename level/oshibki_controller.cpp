@@ -1,7 +1,5 @@
 #include "level/oshibki_controller.h"
 
-#include <cmath>
-
 #include "app/scene_contract.h"
 #include "engine/anim/animation.h"
 #include "engine/core/number_format.h"
@@ -9,6 +7,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
 #include "level/level_canvas_controller.h"
+#include "level/panel_bar.h"
+#include "level/text_justified.h"
 
 namespace vetrik {
 
@@ -44,11 +44,6 @@ void OshibkiController::start() {
   _text = object().find_child("Text");
 }
 
-void OshibkiController::set_label(engine::SceneObject* label, const std::string& text) {
-  if (!label) return;
-  if (auto* t = label->get_component<engine::Text>()) t->set_text(text);
-}
-
 std::string OshibkiController::count_text() const {
   return std::to_string(_kolvoOshibok) + "/" + std::to_string(_kolvoOshibokVsego);
 }
@@ -60,12 +55,9 @@ void OshibkiController::RefreshText(const std::string& text) {
 
 void OshibkiController::count_one() {
   ++_kolvoOshibok;
-  if (_spiteBack) {
-    const engine::Vec2 bar = _spiteBack->local_position();
-    const float x = static_cast<float>(_kolvoOshibok) / static_cast<float>(_kolvoOshibokVsego) * kBarLength;
-    // Without a limit there is no fraction to show: the bar stays where it is.
-    _destanation = std::isfinite(x) ? engine::Vec2{x, bar.y} : bar;
-  }
+  // Without a limit there is no fraction to show: the bar stays where it is.
+  if (_spiteBack)
+    _destanation = bar_target(*_spiteBack, static_cast<float>(_kolvoOshibok) / static_cast<float>(_kolvoOshibokVsego));
   _counter = 0;
   set_label(_kolvoText, count_text());
 }
@@ -85,13 +77,7 @@ void OshibkiController::Nagatie() {
 // that share.
 void OshibkiController::update() {
   if (_destanation == engine::Vec2{} || !_spiteBack) return;
-  const engine::Vec2 pos = _spiteBack->local_position();
-  _dist = engine::distance(pos, _destanation);
-  if (_dist > _counter && pos != _destanation) {
-    _counter += 0.1f / _lineDrawSpeed;
-    const float step = _dist * std::min(_counter, 1.0f);
-    _spiteBack->set_local_position(pos + (_destanation - pos) / _dist * step);
-  }
+  slide_bar(*_spiteBack, _destanation, _dist, _counter, _lineDrawSpeed);
 }
 
 void OshibkiController::reflect(engine::TypeBuilder<OshibkiController>& t) {

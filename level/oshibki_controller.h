@@ -21,7 +21,6 @@ class LevelCanvasController;
 class OshibkiController : public engine::Component {
  public:
   // The bar's whole travel: a full count moves it this far from the start.
-  static constexpr float kBarLength = 3.15f;
 
   int KolvoOshibokVsego() const { return _kolvoOshibokVsego; }
   void KolvoOshibokVsego(int value) { _kolvoOshibokVsego = value; }
@@ -43,7 +42,6 @@ class OshibkiController : public engine::Component {
   // "k/N" as the count label shows it.
   std::string count_text() const;
   // Writes a label child's text (the count label's or the caption's).
-  static void set_label(engine::SceneObject* label, const std::string& text);
 
   void start() override;
   void update() override;

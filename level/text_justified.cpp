@@ -1,6 +1,7 @@
 #include "level/text_justified.h"
 
 #include "engine/core/number_format.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/utf8.h"
 
 namespace vetrik {
@@ -128,6 +129,11 @@ std::string TextJustified::GenerateSentenceWithExtraSpaces(const std::vector<std
   }
   out += words.back();
   return out;
+}
+
+void set_label(engine::SceneObject* label, const std::string& text) {
+  if (!label) return;
+  if (auto* t = label->get_component<engine::Text>()) t->set_text(text);
 }
 
 }  // namespace vetrik

@@ -14,6 +14,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace vetrik {
 
 class TextJustified : public engine::Text {
@@ -55,5 +59,8 @@ class TextJustified : public engine::Text {
   mutable bool justifying = false;
   mutable int justification_count_ = 0;
 };
+
+// Sets the text of the label on the object, justified or plain; nothing without one.
+void set_label(engine::SceneObject* label, const std::string& text);
 
 }  // namespace vetrik

@@ -10,6 +10,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
 #include "level/level_canvas_controller.h"
+#include "level/panel_bar.h"
+#include "level/text_justified.h"
 
 namespace vetrik {
 
@@ -40,29 +42,17 @@ void VremiaController::InitVremiaPanel() {
   _secVsegoText.clear();
 }
 
-std::string VremiaController::label_text() const {
-  if (!_vremiaText) return {};
-  const auto* t = _vremiaText->get_component<engine::Text>();
-  return t ? t->text() : std::string{};
-}
-
-void VremiaController::set_label(const std::string& text) {
-  if (!_vremiaText) return;
-  if (auto* t = _vremiaText->get_component<engine::Text>()) t->set_text(text);
-}
+void VremiaController::set_label(const std::string& text) { vetrik::set_label(_vremiaText, text); }
 
 void VremiaController::update() {
   if (!ApplicationController::DoNot() && _levelCanvasCtrl && _levelCanvasCtrl->GameIsStart()) run_clock();
   // The target uses the seconds and the limit as they were before this frame's slide.
   const float sec = _sec;
   const float vsegoSec = _vsegoSec;
-  slide_bar();
-  if (_spiteBack) {
-    const engine::Vec2 bar = _spiteBack->local_position();
-    const float x = sec / vsegoSec * kBarLength;
-    // Before any timer game no time is allowed: no fraction to show, the bar stands.
-    _destanation = std::isfinite(x) ? engine::Vec2{x, bar.y} : bar;
-  }
+  if (!_spiteBack) return;
+  slide_bar(*_spiteBack, _destanation, _dist, _counter, _lineDrawSpeed);
+  // Before any timer game no time is allowed: no fraction to show, the bar stands.
+  _destanation = bar_target(*_spiteBack, sec / vsegoSec);
 }
 
 // The "00" pattern rounds to the nearest whole number, so the sixtieths may read "60" for an
@@ -76,19 +66,6 @@ void VremiaController::run_clock() {
   _msecText = engine::format_two_digits(std::fmod(v, kTicksPerSecond));
   set_label(_minText + ":" + _secText + ":" + _msecText);
   if (_secText != _secVsegoText) _sec += 1;
-}
-
-// The progress factor is never reset, so the slide speeds up over the level until each step
-// covers the whole distance left.
-void VremiaController::slide_bar() {
-  if (!_spiteBack) return;
-  const engine::Vec2 pos = _spiteBack->local_position();
-  _dist = engine::distance(pos, _destanation);
-  if (_dist > _counter && pos != _destanation) {
-    _counter += 0.1f / _lineDrawSpeed;
-    const float step = _dist * std::min(_counter, 1.0f);
-    _spiteBack->set_local_position(pos + (_destanation - pos) / _dist * step);
-  }
 }
 
 void VremiaController::reflect(engine::TypeBuilder<VremiaController>&) {}

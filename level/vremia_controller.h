@@ -20,7 +20,6 @@ class LevelCanvasController;
 
 class VremiaController : public engine::Component {
  public:
-  static constexpr float kBarLength = 3.15f;
   static constexpr const char* kZeroTime = "00:00:00";
 
   float VsegoSec() const { return _vsegoSec; }
@@ -38,7 +37,6 @@ class VremiaController : public engine::Component {
   void InitVremiaPanel();
 
   // The time label's text as shown now.
-  std::string label_text() const;
   void set_label(const std::string& text);
 
   void start() override;
@@ -50,7 +48,6 @@ class VremiaController : public engine::Component {
 
  private:
   void run_clock();
-  void slide_bar();
 
   float _vsegoSec = 0;
   float _vremia = 0;

@@ -57,11 +57,6 @@ void ViktorinaController::SetRandomVoprosy() {
   }
 }
 
-void ViktorinaController::set_label(engine::SceneObject* label, const std::string& text) {
-  if (!label) return;
-  if (auto* t = label->get_component<TextJustified>()) t->set_text(text);
-}
-
 void ViktorinaController::SetVoprosText(int i) {
   if (i < 0 || i >= static_cast<int>(_voprosyRandom.size())) return;
   _tekVopros = _voprosyRandom[static_cast<std::size_t>(i)];

@@ -52,7 +52,6 @@ class ViktorinaController : public GameController {
 
  private:
   void SetRandomVoprosy();
-  static void set_label(engine::SceneObject* label, const std::string& text);
 
   std::vector<Vopros> _voprosy;
   engine::SceneObject* _voprosGO = nullptr;

@@ -138,11 +138,4 @@ double peak_of(std::span<const float> s) {
   return peak;
 }
 
-double rms_of(std::span<const float> s) {
-  if (s.empty()) return 0.0;
-  double sum = 0.0;
-  for (const float x : s) sum += static_cast<double>(x) * x;
-  return std::sqrt(sum / static_cast<double>(s.size()));
-}
-
 }  // namespace vetrik::sounds

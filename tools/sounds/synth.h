@@ -148,6 +148,5 @@ void fade_edges(Samples& s, double seconds);
 void fold_loop(Samples& s, std::size_t length);
 
 double peak_of(std::span<const float> s);
-double rms_of(std::span<const float> s);
 
 }  // namespace vetrik::sounds
