@@ -95,13 +95,9 @@ void Scroller::reflect(engine::TypeBuilder<Scroller>& t) {
 
 void Scroller::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "Scroller";
+  const bool hasCamera = scene.component_of<engine::Camera>(true) != nullptr;
   for (Scroller* c : scene.components_of<Scroller>(true)) {
     engine::SceneObject& o = c->object();
-    bool hasCamera = false;
-    scene.visit([&](engine::SceneObject& each) {
-      if (each.get_component<engine::Camera>()) hasCamera = true;
-      return !hasCamera;
-    });
     if (!hasCamera) report.problem(&o, type, "the scene needs a camera: the wrap is measured against the view");
     for (const engine::SpriteRenderer* sprite : c->sprites)
       if (!sprite) report.problem(&o, type, "has an empty entry in sprites");

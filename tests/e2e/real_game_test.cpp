@@ -9,6 +9,7 @@
 
 #include "app/camera_crop.h"
 #include "app/level_image_controller.h"
+#include "app/scene_numbers.h"
 #include "engine/io/key.h"
 #include "engine/io/key_value_store.h"
 #include "engine/render/sprite.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-constexpr int kStory = 3;
-constexpr int kLevel1 = 4;
-constexpr int kSelection = 9;
+namespace scenes = vetrik::scenes;
 
 class RealGame : public game_test::GameTest {
  protected:
@@ -82,7 +81,7 @@ class RealGame : public game_test::GameTest {
   // Level 1 from its first sentence: the opening dialogue, the quiz with the mistakes asked for
   // (three more make it start again), the closing dialogue, the award.
   void play_level1(int mistakes) {
-    ASSERT_TRUE(step_until([&] { return in_scene(kLevel1); }, 600));
+    ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel); }, 600));
     ASSERT_TRUE(read_dialogue_until([&] { return rules_ready(); })) << "the quiz's rules never came";
     close_rules();
     int made = 0;
@@ -107,7 +106,7 @@ class RealGame : public game_test::GameTest {
   }
   // Level 1 up to its quiz being playable: the opening dialogue read, the rules closed.
   void reach_the_quiz() {
-    ASSERT_NO_FATAL_FAILURE(load(kLevel1));
+    ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
     ASSERT_TRUE(read_dialogue_until([&] { return rules_ready(); })) << "the quiz's rules never came";
     close_rules();
   }
@@ -119,7 +118,7 @@ class RealGame : public game_test::GameTest {
   std::string stars_picture(int level) {
     const std::string tile = "Level" + std::to_string(level);
     engine::SceneObject& o = object(tile);
-    const auto& sprite = o.children().at(1)->get_component<engine::Image>()->sprite();
+    const auto& sprite = o.child(vetrik::LevelImageController::kStarsChild)->get_component<engine::Image>()->sprite();
     return sprite ? sprite->path() : std::string();
   }
 };
@@ -180,16 +179,16 @@ TEST_F(RealGame, ThreeMistakesInTheQuizBringTheRestartPanelAndConfirmingDealsAga
 
 TEST_F(RealGame, FromTheLogoThroughANewGameToThreeGoldLogosAndTheLevelSelection) {
   store().set("Level3", 2);  // old progress, which a new game clears
-  ASSERT_NO_FATAL_FAILURE(load(0));
-  ASSERT_TRUE(step_until([&] { return in_scene(1); }, 60 * 10)) << "the logo did not move on";
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kLogo));
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kTitle); }, 60 * 10)) << "the logo did not move on";
   wait_until_input_free();
   h.tap(engine::Vec2{0, 0});
-  ASSERT_TRUE(step_until([&] { return in_scene(2); }, 60 * 5)) << "the title screen did not open the menu";
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kMenu); }, 60 * 5)) << "the title screen did not open the menu";
   tap_when_ready("PlayButton");
-  ASSERT_TRUE(step_until([&] { return in_scene(kStory); }, 60 * 5));
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kStory); }, 60 * 5));
   EXPECT_FALSE(store().has("Level3"));
 
-  ASSERT_TRUE(read_dialogue_until([&] { return in_scene(kLevel1); })) << "the picture story did not end";
+  ASSERT_TRUE(read_dialogue_until([&] { return in_scene(scenes::kFirstLevel); })) << "the picture story did not end";
   ASSERT_NO_FATAL_FAILURE(play_level1(0));
   auto& canvas = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
   EXPECT_EQ(canvas.KolOshibok(), 0);
@@ -202,7 +201,7 @@ TEST_F(RealGame, FromTheLogoThroughANewGameToThreeGoldLogosAndTheLevelSelection)
   }
 
   tap_when_shown("LevelsButton");
-  ASSERT_TRUE(step_until([&] { return in_scene(kSelection); }, 60 * 5));
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kLevelSelection); }, 60 * 5));
   ASSERT_TRUE(step_until([&] { return active("Level5"); }, 60 * 2));
   h.step();
   EXPECT_EQ(stars_picture(1), "pictures/screens/stars_3.svg");
@@ -214,7 +213,7 @@ TEST_F(RealGame, FromTheLogoThroughANewGameToThreeGoldLogosAndTheLevelSelection)
 
 TEST_F(RealGame, AWorseReplayOfLevel1NeverLowersItsStars) {
   store().set("Level1", 3);
-  ASSERT_NO_FATAL_FAILURE(load(kLevel1));
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
   // Five mistakes and a restart of the quiz: an award of two logos, below the three stored.
   ASSERT_NO_FATAL_FAILURE(play_level1(5));
   auto& canvas = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");

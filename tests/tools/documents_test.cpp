@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/temp_dir.h"
 #include "tools/documents/document_error.h"
 #include "tools/documents/document_file.h"
 #include "tools/documents/markup.h"
@@ -165,15 +166,11 @@ std::string svg(int width, int height) {
 class Documents : public ::testing::Test {
 protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("vetrik_documents_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "content");
     settings_.content_dir = dir_ / "content";
     settings_.title_font = fs::path(VETRIK_SOURCE_DIR) / "content/fonts/comfortaa_bold.ttf";
     settings_.body_font = fs::path(VETRIK_SOURCE_DIR) / "content/fonts/pt_sans.ttf";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   int make(const std::string& source_text, const std::string& name = "doc") {
     write(dir_ / (name + ".txt"), source_text);
@@ -207,7 +204,9 @@ protected:
     return "";
   }
 
-  fs::path dir_;
+  // A folder of its own for each test and each run (two builds may test at once).
+  engine::test::TempDir temp_;
+  const fs::path dir_ = temp_.path();
   DocumentSettings settings_;
 };
 
