@@ -23,10 +23,7 @@ std::string number_text(float f) {
 std::shared_ptr<AnimationClip> ClipLoader::load_file(const std::filesystem::path& file, const std::string& label,
                                                      LoadErrors& errors) {
   YamlNode root;
-  std::string problem;
-  const YamlFile::Result r = YamlFile::parse(file, label, root, problem, errors);
-  if (r == YamlFile::Result::Missing || r == YamlFile::Result::Unreachable) errors.add(label, problem);
-  if (r != YamlFile::Result::Ok) return nullptr;
+  if (!YamlFile::parse_reported(file, label, root, errors)) return nullptr;
   return build(root, label, errors);
 }
 

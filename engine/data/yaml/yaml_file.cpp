@@ -38,6 +38,14 @@ YamlFile::Result YamlFile::parse(const std::filesystem::path& file, const std::s
   return Result::Malformed;
 }
 
+bool YamlFile::parse_reported(const std::filesystem::path& file, const std::string& label, YamlNode& root,
+                              LoadErrors& errors) {
+  std::string problem;
+  const Result r = parse(file, label, root, problem, errors);
+  if (r == Result::Missing || r == Result::Unreachable) errors.add(label, problem);
+  return r == Result::Ok;
+}
+
 YamlFile::Result YamlFile::read(const AssetStore& store, const std::string& content_path, YamlNode& root,
                                 std::filesystem::path& file, std::string& problem, LoadErrors& errors) {
   if (!store.resolve(content_path, file, problem)) return Result::Unreachable;

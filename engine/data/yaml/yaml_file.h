@@ -23,6 +23,9 @@ class YamlFile {
   // label is the name error lines give the file (its content path).
   static Result parse(const std::filesystem::path& file, const std::string& label, YamlNode& root,
                       std::string& problem, LoadErrors& errors);
+  // parse, with a problem reaching the file reported under label too; true when the document is read.
+  static bool parse_reported(const std::filesystem::path& file, const std::string& label, YamlNode& root,
+                             LoadErrors& errors);
   static Result read(const AssetStore& store, const std::string& content_path, YamlNode& root,
                      std::filesystem::path& file, std::string& problem, LoadErrors& errors);
 };
