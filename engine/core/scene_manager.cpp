@@ -26,16 +26,14 @@ bool SceneManager::has_scene(int build_index) const {
 }
 
 bool SceneManager::check_listed(int build_index) {
+  if (has_scene(build_index)) return true;
   if (build_index < 0 || build_index >= static_cast<int>(build_list_.size())) {
     report("scene " + std::to_string(build_index) + " is not in the build list (" +
            std::to_string(build_list_.size()) + " scenes)");
     return false;
   }
-  if (build_list_[static_cast<std::size_t>(build_index)].empty()) {
-    report("scene " + std::to_string(build_index) + " has no scene file in the build list yet");
-    return false;
-  }
-  return true;
+  report("scene " + std::to_string(build_index) + " has no scene file in the build list yet");
+  return false;
 }
 
 bool SceneManager::request_load(int build_index) {

@@ -2,23 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/number_format.h"
 #include "engine/data/yaml/key_map.h"
 #include "engine/data/yaml/listed_maps.h"
 #include "engine/data/yaml/yaml_file.h"
 #include "engine/data/yaml/yaml_values.h"
 
 namespace engine {
-
-namespace {
-
-std::string number_text(float f) {
-  std::string s = std::to_string(f);
-  while (s.size() > 1 && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s;
-}
-
-}  // namespace
 
 std::shared_ptr<AnimationClip> ClipLoader::load_file(const std::filesystem::path& file, const std::string& label,
                                                      LoadErrors& errors) {
@@ -97,11 +87,11 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YamlNode& root, const std
         continue;
       }
       if (time < 0) {
-        fail(key[0].mark(), "key time " + number_text(time) + " is negative");
+        fail(key[0].mark(), "key time " + format_default(time) + " is negative");
         continue;
       }
       if (!first && time <= previous) {
-        fail(key[0].mark(), "key times must ascend: " + number_text(time) + " after " + number_text(previous));
+        fail(key[0].mark(), "key times must ascend: " + format_default(time) + " after " + format_default(previous));
         continue;
       }
       first = false;
@@ -153,11 +143,11 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YamlNode& root, const std
       fail(ek.mark("time"), "time: " + error);
       ok = false;
     } else if (event.time < 0) {
-      fail(ek.mark("time"), "event time " + number_text(event.time) + " is negative");
+      fail(ek.mark("time"), "event time " + format_default(event.time) + " is negative");
       ok = false;
     } else if (event.time < previous_event) {
       fail(ek.mark("time"),
-           "event times must not go back: " + number_text(event.time) + " after " + number_text(previous_event));
+           "event times must not go back: " + format_default(event.time) + " after " + format_default(previous_event));
       ok = false;
     }
     if (!ek.has("call")) {
@@ -183,7 +173,7 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YamlNode& root, const std
     if (!v.number(keys.value("length"), length, error))
       fail(keys.mark("length"), "length: " + error);
     else if (length < 0)
-      fail(keys.mark("length"), "length " + number_text(length) + " is negative");
+      fail(keys.mark("length"), "length " + format_default(length) + " is negative");
     else
       clip->length = length;
   }
