@@ -49,6 +49,8 @@ class Animation : public Component {
   bool sample(std::string_view name, float time);
   // The clip of that name (the default clip included), or nullptr.
   AssetRef<AnimationClip> get_clip(std::string_view name) const;
+  // The named clips, without the default clip.
+  const std::vector<AssetRef<AnimationClip>>& clips() const { return _clips; }
 
   // One step of the frame's animation; AnimationSystem calls it.
   void advance(float dt);

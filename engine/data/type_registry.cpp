@@ -1,5 +1,11 @@
 #include "engine/data/type_registry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
 #include "engine/core/scene_object.h"
 
 namespace engine {
@@ -14,9 +20,23 @@ const char* arg_kind_name(ArgKind k) {
   return "?";
 }
 
+void throw_unregistered_base(const std::string& type, const char* base_type_id) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(base_type_id, nullptr, nullptr, &status),
+                                                          std::free);
+  throw std::logic_error("type " + type + " inherits from " + (status == 0 ? demangled.get() : base_type_id) +
+                         ", which is not registered yet: register the base first");
+}
+
 TypeRegistry& TypeRegistry::global() {
   static TypeRegistry r;
   return r;
+}
+
+void TypeRegistry::forget(const TypeInfo& info) {
+  by_type_.erase(info.type);
+  by_name_.erase(info.name);
+  std::erase_if(infos_, [&](const std::unique_ptr<TypeInfo>& i) { return i.get() == &info; });
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

@@ -1,7 +1,7 @@
 #pragma once
 // One registration table per component type (and per plain content record): its fields, by member
-// pointer with optional defaults, and its operations by name. The table drives scene loading,
-// validation, binding of buttons / animation events / event lists, and dumps.
+// pointer with optional defaults and ranges, and its operations by name. The table drives scene
+// loading, validation, binding of buttons / animation events / event lists, and dumps.
 //
 // A type registers itself in a static `reflect(TypeBuilder<T>&)` next to its class; a layer's
 // register_*_types() function lists its types. Fields may hold: bool, int, float, std::string, Vec2,
@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +23,7 @@
 #include "engine/core/math.h"
 #include "engine/data/asset.h"
 #include "engine/data/call_arg.h"
+#include "engine/data/field_range.h"
 #include "engine/data/persistent_call.h"
 
 namespace engine {
@@ -70,6 +72,8 @@ struct FieldInfo {
   std::function<void*(void*)> address;
   // Sets the registered default, if the table gave one.
   std::function<void(void*)> apply_default;
+  // The values content files may write, if the table bounds them.
+  std::optional<FieldRange> range;
 };
 
 struct OperationInfo {
@@ -99,6 +103,9 @@ struct TypeInfo {
 template <class T>
 class TypeBuilder;
 
+// Throws std::logic_error naming the type and its base (a C++ type id, demangled).
+[[noreturn]] void throw_unregistered_base(const std::string& type, const char* base_type_id);
+
 class TypeRegistry {
  public:
   static TypeRegistry& global();
@@ -122,8 +129,14 @@ class TypeRegistry {
     by_type_[ref.type] = &ref;
     by_name_[ref.name] = &ref;
     infos_.push_back(std::move(info));
-    TypeBuilder<T> b(ref);
-    T::reflect(b);
+    try {
+      TypeBuilder<T> b(ref);
+      T::reflect(b);
+    } catch (...) {
+      // A table that failed half-way is not left behind to be taken for a registered type.
+      forget(ref);
+      throw;
+    }
   }
 
   const TypeInfo* find(std::string_view name) const;
@@ -132,6 +145,8 @@ class TypeRegistry {
   const std::vector<std::unique_ptr<TypeInfo>>& all() const { return infos_; }
 
  private:
+  void forget(const TypeInfo& info);
+
   std::vector<std::unique_ptr<TypeInfo>> infos_;
   std::unordered_map<std::type_index, TypeInfo*> by_type_;
   std::map<std::string, TypeInfo*, std::less<>> by_name_;
@@ -142,12 +157,13 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-  // Inherits the fields and operations of an already registered base type.
+  // Inherits the fields and operations of an already registered base type. A base not registered
+  // yet throws std::logic_error: the type would silently lose every field the scenes write.
   template <class B>
   TypeBuilder& base() {
     static_assert(std::is_base_of_v<B, T>);
     const TypeInfo* b = TypeRegistry::global().find(std::type_index(typeid(B)));
-    if (!b) return *this;
+    if (!b) throw_unregistered_base(info_.name, typeid(B).name());
     info_.bases.push_back(b->name);
     for (const auto& n : b->bases) info_.bases.push_back(n);
     for (const FieldInfo& f : b->fields) {
@@ -178,6 +194,11 @@ class TypeBuilder {
     field(name, member);
     M def = static_cast<M>(default_value);
     info_.fields.back().apply_default = [member, def](void* p) { static_cast<T*>(p)->*member = def; };
+    return *this;
+  }
+  // Bounds what content files may write in the field just added (see FieldRange).
+  TypeBuilder& range(FieldRange r) {
+    info_.fields[last_field_].range = r;
     return *this;
   }
 
@@ -221,16 +242,18 @@ class TypeBuilder {
     return *this;
   }
   void replace_or_add(FieldInfo f) {
-    for (auto& existing : info_.fields)
-      if (existing.name == f.name) {
-        existing = std::move(f);
+    for (last_field_ = 0; last_field_ < info_.fields.size(); ++last_field_)
+      if (info_.fields[last_field_].name == f.name) {
+        info_.fields[last_field_] = std::move(f);
         return;
       }
     info_.fields.push_back(std::move(f));
   }
 
   TypeInfo& info_;
+  std::size_t last_field_ = 0;
 };
+
 
 // Whether an argument suits an operation (an int is accepted where a float is expected).
 bool arg_fits(ArgKind expected, const CallArg& given);

@@ -90,7 +90,9 @@ Vec2 Camera::screen_size(const Engine& engine) {
 }
 
 void Camera::reflect(TypeBuilder<Camera>& t) {
-  t.field("_orthographicSize", &Camera::_orthographicSize, kDefaultOrthographicSize);
+  // A view under a unit high magnifies past anything a picture can show.
+  t.field("_orthographicSize", &Camera::_orthographicSize, kDefaultOrthographicSize)
+      .range({1, FieldRange::kMaxUnits});
 }
 
 }  // namespace engine

@@ -32,8 +32,11 @@ void LineRenderer::emit(DrawList& out, const DrawState& state) const {
 void LineRenderer::reflect(TypeBuilder<LineRenderer>& t) {
   t.base<Graphic>()
       .field("_positions", &LineRenderer::_positions)
+      .range(FieldRange::units())
       .field("_startWidth", &LineRenderer::_startWidth, 1.0f)
+      .range(FieldRange::units())
       .field("_endWidth", &LineRenderer::_endWidth, 1.0f)
+      .range(FieldRange::units())
       .field("_startColor", &LineRenderer::_startColor)
       .field("_endColor", &LineRenderer::_endColor)
       .field("_numCapVertices", &LineRenderer::_numCapVertices, 0)

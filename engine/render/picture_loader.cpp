@@ -44,23 +44,23 @@ std::optional<double> parse_number(std::string_view s) {
   return v;
 }
 
-// A whole number of pixels from a size, or nothing when it is not a usable one.
-std::optional<int> to_pixels(std::optional<double> v) {
-  if (!v) return std::nullopt;
+// A whole number of pixels from a size, or 0 when it is not a usable one.
+int to_pixels(std::optional<double> v) {
+  if (!v) return 0;
   const double r = std::round(*v);
-  if (!(r >= 1 && r <= kMaxSide)) return std::nullopt;
-  return static_cast<int>(r);
+  return r >= 1 && r <= kMaxSide ? static_cast<int>(r) : 0;
 }
 
-// A length attribute: a plain number or one in "px"; other units are not usable here.
-std::optional<int> parse_length(std::string_view s) {
+// A length attribute: a plain number or one in "px"; other units are not usable here (0).
+int parse_length(std::string_view s) {
   s = trim(s);
   if (s.size() >= 2 && s.substr(s.size() - 2) == "px") s.remove_suffix(2);
   return to_pixels(parse_number(s));
 }
 
-// The width and height of a viewBox "min-x min-y width height" (spaces and/or commas between).
-bool parse_view_box(std::string_view s, std::optional<int>& w, std::optional<int>& h) {
+// The width and height of a viewBox "min-x min-y width height" (spaces and/or commas between), each
+// 0 when it is not a usable size.
+bool parse_view_box(std::string_view s, int& w, int& h) {
   std::vector<std::string_view> parts;
   std::size_t i = 0;
   while (i < s.size()) {
@@ -194,22 +194,24 @@ bool read_svg_size(std::string_view t, PixelSize& size, std::string& error) {
     i = close + 1;
   }
 
-  std::optional<int> w = width ? parse_length(*width) : std::nullopt;
-  std::optional<int> h = height ? parse_length(*height) : std::nullopt;
-  if ((!w || !h) && view_box) {
-    std::optional<int> vw, vh;
+  // 0 is "none" (plain ints: through std::optional<int> g++ 12 optimising warns, wrongly, of a read
+  // before initialisation).
+  int w = width ? parse_length(*width) : 0;
+  int h = height ? parse_length(*height) : 0;
+  if ((w == 0 || h == 0) && view_box) {
+    int vw = 0, vh = 0;
     if (!parse_view_box(*view_box, vw, vh)) {
       error = "SVG viewBox '" + std::string(view_box->substr(0, 60)) + "' is not four numbers";
       return false;
     }
-    if (!w) w = vw;
-    if (!h) h = vh;
+    if (w == 0) w = vw;
+    if (h == 0) h = vh;
   }
-  if (!w || !h) {
+  if (w == 0 || h == 0) {
     error = "SVG has no usable size: give the <svg> element width and height in pixels, or a viewBox";
     return false;
   }
-  size = {*w, *h};
+  size = {w, h};
   return true;
 }
 
@@ -239,6 +241,13 @@ std::shared_ptr<Asset> load_picture(const std::filesystem::path& file, const std
   std::string why;
   if (!(png ? read_png_size(bytes, size, why) : read_svg_size(bytes, size, why))) {
     error = "picture '" + content_path + "': " + why;
+    return nullptr;
+  }
+  if (size.width > kMaxPictureSide || size.height > kMaxPictureSide ||
+      static_cast<long long>(size.width) * size.height > kMaxPicturePixels) {
+    error = "picture '" + content_path + "': " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+            " pixels is larger than a picture may be (" + std::to_string(kMaxPictureSide) + " pixels on a side, " +
+            std::to_string(kMaxPicturePixels) + " in all)";
     return nullptr;
   }
   return std::make_shared<Sprite>(content_path, size.width, size.height);

@@ -5,6 +5,9 @@
 // - SVG: the root <svg> element's width and height, plain numbers or in "px"; a dimension without a
 //   usable value takes the viewBox's. Sizes round to the nearest pixel and must come to at least 1.
 // Truncated, damaged or foreign files give an error naming the problem; they never crash the reader.
+// A picture larger than kMaxPictureSide on a side or kMaxPicturePixels in all is refused too, naming
+// the limit, before anything decodes it: a small file can declare a picture that takes gigabytes to
+// decode (and an SVG is rasterized at its declared size when the content is checked).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +18,11 @@
 namespace engine {
 
 class AssetStore;
+
+// The content's pictures are drawn at up to 1920 x 1080 units, and windows may be a few times
+// larger: 16384 on a side and 32 Mi pixels (8192 x 4096, 128 MB decoded) leave ample room.
+constexpr int kMaxPictureSide = 16384;
+constexpr long long kMaxPicturePixels = 32LL << 20;
 
 struct PixelSize {
   int width = 0;

@@ -7,6 +7,7 @@ namespace engine {
 
 void CanvasScaler::reflect(TypeBuilder<CanvasScaler>& t) {
   t.field("_referenceResolution", &CanvasScaler::_referenceResolution, Vec2{1920, 1080})
+      .range({1, FieldRange::kMaxUnits})
       .field("_matchWidthOrHeight", &CanvasScaler::_matchWidthOrHeight, 0.0f);
 }
 

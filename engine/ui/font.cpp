@@ -24,9 +24,10 @@ bool has_font_signature(const std::array<char, 4>& head) {
 
 }  // namespace
 
-void add_font_loader(AssetStore& store) {
-  store.add_loader(Font::asset_kind, [](const std::filesystem::path& file, const std::string& content_path,
-                                        std::string& error) -> std::shared_ptr<Asset> {
+void add_font_loader(AssetStore& store, FontCheck check) {
+  store.add_loader(Font::asset_kind, [check = std::move(check)](const std::filesystem::path& file,
+                                                                const std::string& content_path,
+                                                                std::string& error) -> std::shared_ptr<Asset> {
     const std::string ext = lower(file.extension().string());
     if (ext != ".ttf" && ext != ".otf") {
       error = "font '" + content_path + "' must be a .ttf or .otf file";
@@ -40,6 +41,11 @@ void add_font_loader(AssetStore& store) {
     }
     if (!has_font_signature(head)) {
       error = "font '" + content_path + "' is not a TrueType or OpenType font file";
+      return nullptr;
+    }
+    std::string reason;
+    if (check && !check(file, reason)) {
+      error = "font '" + content_path + "' cannot be opened: " + reason;
       return nullptr;
     }
     return std::make_shared<Font>(file.string());

@@ -1,6 +1,8 @@
 #pragma once
 // A font asset: a TrueType or OpenType file under content/. Text labels name it in their `_font`
 // field; layout and drawing both open the same file, so measured and drawn lines agree.
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/data/asset.h"
@@ -21,8 +23,13 @@ class Font : public Asset {
   std::string file_;
 };
 
+// Whether a font file opens as a font; false with the reason. The engine reads only signatures: the
+// platform that draws text knows whether its font library can use the rest.
+using FontCheck = std::function<bool(const std::filesystem::path& file, std::string& reason)>;
+
 // Adds the loader of kind "font": .ttf and .otf files that start with a TrueType or OpenType
-// signature; anything else is refused with a message naming the file.
-void add_font_loader(AssetStore& store);
+// signature and pass the check, when one is given; anything else is refused with a message naming
+// the file.
+void add_font_loader(AssetStore& store, FontCheck check = {});
 
 }  // namespace engine

@@ -15,6 +15,7 @@ void Text::reflect(TypeBuilder<Text>& t) {
       .field("_text", &Text::_text)
       .field("_font", &Text::_font)
       .field("_fontSize", &Text::_fontSize, 40)
+      .range({1, kMaxFontSize})
       .field("_lineSpacing", &Text::_lineSpacing, 1.0f)
       .field("_alignment", &Text::_alignment, TextAnchor::UpperLeft)
       .field("_horizontalWrap", &Text::_horizontalWrap, HorizontalWrap::Wrap)

@@ -19,6 +19,9 @@ class FontMetrics;
 
 class Text : public Graphic, public RaycastTarget {
  public:
+  // Content files may not write a font size beyond the height of the whole reference picture.
+  static constexpr int kMaxFontSize = 1080;
+
   virtual std::string text() const { return _text; }
   virtual void set_text(std::string text) { _text = std::move(text); }
 

@@ -12,22 +12,38 @@ TtfFontMetrics::~TtfFontMetrics() {
   if (initialized_) TTF_Quit();
 }
 
+bool TtfFontMetrics::start(std::string& reason) {
+  if (initialized_) return true;
+  if (TTF_Init() != 0) {
+    reason = std::string("cannot start the font library: ") + TTF_GetError();
+    return false;
+  }
+  initialized_ = true;
+  return true;
+}
+
 TTF_Font* TtfFontMetrics::font(const std::string& font_file, int size) {
   const std::string& file = resolve(font_file);
   if (size <= 0 || file.empty()) return nullptr;
   const auto key = std::make_pair(file, size);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (!initialized_) {
-    if (TTF_Init() != 0) {
-      last_error_ = std::string("cannot start the font library: ") + TTF_GetError();
-      return nullptr;
-    }
-    initialized_ = true;
-  }
+  if (!start(last_error_)) return nullptr;
   TTF_Font* f = TTF_OpenFont(file.c_str(), size);
   if (!f) last_error_ = "cannot open font '" + file + "': " + TTF_GetError();
   fonts_[key] = f;
   return f;
+}
+
+bool TtfFontMetrics::opens(const std::string& font_file, std::string& reason) {
+  if (!start(reason)) return false;
+  // Any size does: opening reads the font's tables, which is where a damaged file fails.
+  TTF_Font* f = TTF_OpenFont(font_file.c_str(), 16);
+  if (!f) {
+    reason = TTF_GetError();
+    return false;
+  }
+  TTF_CloseFont(f);
+  return true;
 }
 
 float TtfFontMetrics::line_height(const std::string& font_file, int size) {

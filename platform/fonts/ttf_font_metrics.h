@@ -28,8 +28,14 @@ class TtfFontMetrics : public FontMetrics {
   // The opened font, or nullptr when the file cannot be opened (the reason is in last_error()).
   TTF_Font* font(const std::string& font_file, int size);
   const std::string& last_error() const { return last_error_; }
+  // Whether a file opens as a font, tried afresh each time (nothing is kept); false with the font
+  // library's reason.
+  bool opens(const std::string& font_file, std::string& reason);
 
  private:
+  // Starts the font library once; false with the reason.
+  bool start(std::string& reason);
+
   bool initialized_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // nullptr: failed, not retried
   std::string last_error_;

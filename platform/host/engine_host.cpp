@@ -29,7 +29,10 @@ EngineHost::EngineHost(const HostOptions& options)
     : assets_(options.content_root), store_(options.store_file), loader_(assets_), engine_(options.seed) {
   register_engine_types();
   add_picture_loader(assets_);
-  add_font_loader(assets_);
+  // Fonts must open with the very library that measures and draws them.
+  add_font_loader(assets_, [this](const std::filesystem::path& file, std::string& reason) {
+    return fonts_.opens(file.string(), reason);
+  });
   assets_.add_loader("sound", load_audio_clip);
   add_animation_loaders(assets_);
 
@@ -88,6 +91,7 @@ bool EngineHost::load_build_list(std::vector<std::string>& errors) {
     return false;
   }
   std::vector<std::string> list;
+  bool any_scene = false;
   for (const YamlNode& s : scenes) {
     if (s.is_null()) {  // a build number whose scene is not made yet
       list.emplace_back();
@@ -97,7 +101,19 @@ bool EngineHost::load_build_list(std::vector<std::string>& errors) {
       errors.push_back(LoadErrors::format(name, s.mark(), {}, {}, "a scene entry must be a file path"));
       return false;
     }
+    // An empty path would pass for a free number and leave it silently without its scene.
+    if (s.scalar().empty()) {
+      errors.push_back(
+          LoadErrors::format(name, s.mark(), {}, {}, "a scene entry cannot be empty (write ~ to keep a number free)"));
+      return false;
+    }
     list.push_back(s.scalar());
+    any_scene = true;
+  }
+  if (!any_scene) {
+    errors.push_back(LoadErrors::format(name, scenes.mark(), {}, {},
+                                        "the build list names no scene: the game has none to start with"));
+    return false;
   }
   engine_.scenes().set_build_list(std::move(list));
   return true;

@@ -64,7 +64,8 @@ class EngineHost {
   void set_renderer(Renderer* renderer) { render_.set_renderer(renderer); }
 
   // Reads the build list, content/build.yaml: `scenes: [scenes/logo.yaml, ...]`, one entry per build
-  // number; `~` keeps a number free for a scene not made yet. False, with the problems, when it is missing or malformed.
+  // number; `~` keeps a number free for a scene not made yet. False, with the problems, when it is
+  // missing or malformed, has an empty entry, or names no scene at all.
   bool load_build_list(std::vector<std::string>& errors);
   // Reads content/settings.yaml, a map of names to text values (`privacy_policy: policy/privacy.pdf`),
   // into the Settings service. A missing file is no settings; false, with the problems, when the file

@@ -167,7 +167,8 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
         continue;
       }
       if (std::string_view(k.kind) == "picture") {
-        // The size is read without decoding; drawing needs the whole file to rasterize.
+        // The size is read (and held to the pixel limit) without decoding; drawing needs the whole
+        // file to rasterize.
         const std::string path = (content_root / file).string();
         SDL_Surface* image = IMG_Load(path.c_str());
         if (!image)
@@ -175,12 +176,12 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
         else if (image->w <= 0 || image->h <= 0)
           problems.push_back(file + ": the picture rasterizes to an empty image");
         if (image) SDL_FreeSurface(image);
-      } else if (std::string_view(k.kind) == "font") {
-        if (!host.fonts().font((content_root / file).string(), 16))
-          problems.push_back(file + ": " + host.fonts().last_error());
       }
     }
   }
+  // A fault every load meets (a broken palette) is named once, not once for each file that met it.
+  std::set<std::string> seen;
+  std::erase_if(problems, [&seen](const std::string& p) { return !seen.insert(p).second; });
   return report;
 }
 

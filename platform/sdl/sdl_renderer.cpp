@@ -23,6 +23,16 @@ float distance_of(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(
 
 bool whole(float v) { return v == std::floor(v); }
 
+// SDL's software renderer takes vertices to fixed-point ints; beyond this many pixels from the
+// origin they would overflow, and nothing there can show anyway.
+constexpr float kSdlVertexLimit = 1 << 24;
+
+bool within_sdl_limit(const SDL_Vertex* v, std::size_t n) {
+  return std::all_of(v, v + n, [](const SDL_Vertex& p) {
+    return std::fabs(p.position.x) <= kSdlVertexLimit && std::fabs(p.position.y) <= kSdlVertexLimit;
+  });
+}
+
 bool is_software(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -83,7 +93,9 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
   map_.origin = Camera::map_world_to_screen(center, size, {0, 0}, screen);
   map_.scale = Camera::map_world_to_screen(center, size, {1, 0}, screen).x - map_.origin.x;
 
-  if (map_.scale > 0 && viewport_.w >= 1 && viewport_.h >= 1) {
+  // A camera whose view is too small to map finitely shows nothing.
+  if (map_.scale > 0 && std::isfinite(map_.scale) && std::isfinite(map_.origin.x) && std::isfinite(map_.origin.y) &&
+      viewport_.w >= 1 && viewport_.h >= 1) {
     for (const DrawItem& item : list.items()) {
       if (!clip_to(item)) continue;
       switch (item.kind) {
@@ -101,15 +113,18 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
 }
 
 bool SdlRenderer::clip_to(const DrawItem& item) {
-  float x0 = viewport_.x, y0 = viewport_.y, x1 = viewport_.x + viewport_.w, y1 = viewport_.y + viewport_.h;
+  const float left_edge = viewport_.x, top_edge = viewport_.y;
+  const float right_edge = viewport_.x + viewport_.w, bottom_edge = viewport_.y + viewport_.h;
+  float x0 = left_edge, y0 = top_edge, x1 = right_edge, y1 = bottom_edge;
   if (item.clipped) {
-    // World y grows up, screen y down: the clip's top edge is y + h.
+    // World y grows up, screen y down: the clip's top edge is y + h. Kept inside the letterbox, so
+    // that a clip far beyond it (or not finite: NaN drops out of max and min) never reaches ints.
     const Vec2 a = map_.apply({item.clip.x, item.clip.y + item.clip.h});
     const Vec2 b = map_.apply({item.clip.x + item.clip.w, item.clip.y});
-    x0 = std::max(x0, a.x);
-    y0 = std::max(y0, a.y);
-    x1 = std::min(x1, b.x);
-    y1 = std::min(y1, b.y);
+    x0 = std::min(std::max(x0, a.x), right_edge);
+    y0 = std::min(std::max(y0, a.y), bottom_edge);
+    x1 = std::max(std::min(x1, b.x), left_edge);
+    y1 = std::max(std::min(y1, b.y), top_edge);
   }
   const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
   const int right = static_cast<int>(std::lround(x1)), bottom = static_cast<int>(std::lround(y1));
@@ -139,6 +154,8 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = map_.apply(item.corners[i]);
+    // A corner with no place on screen (an overflowed scale, say) leaves nothing to draw.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     v[i] = SDL_Vertex{{p.x, p.y}, color, {0, 0}};
     x0 = i == 0 ? p.x : std::min(x0, p.x);
     x1 = i == 0 ? p.x : std::max(x1, p.x);
@@ -185,7 +202,8 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
     v[2].tex_coord = {u1, t0};
     v[3].tex_coord = {u0, t0};
   }
-  if (texture && software_ && !compositor_ && !upright && copy_turned(texture->texture, *item.sprite, v, color))
+  if (texture && software_ && !compositor_ && !upright && within_sdl_limit(v, 4) &&
+      copy_turned(texture->texture, *item.sprite, v, color))
     return;
   if (!texture) {
     if (!compositor_) set_blend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -195,8 +213,7 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
       // An upright plain quad is its bounds; filled as a rect it keeps the blend mode just chosen.
       // Its edges round to whole pixels as clip rects do, so a panel and the content it clips meet
       // without a seam.
-      const float left = std::round(x0), top = std::round(y0);
-      fill({left, top, std::round(x1) - left, std::round(y1) - top}, color);
+      fill(std::round(x0), std::round(y0), std::round(x1), std::round(y1), color);
       return;
     }
   }
@@ -212,14 +229,23 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
   geometry(texture, v, 4, indices, 6);
 }
 
-void SdlRenderer::fill(const SDL_FRect& r, SDL_Color color) {
+void SdlRenderer::fill(float x0, float y0, float x1, float y1, SDL_Color color) {
+  // Only what lies inside the clip shows: cut to it first, edges at any distance come to pixels
+  // that ints hold.
+  x0 = std::max(x0, static_cast<float>(clip_.x));
+  y0 = std::max(y0, static_cast<float>(clip_.y));
+  x1 = std::min(x1, static_cast<float>(clip_.x + clip_.w));
+  y1 = std::min(y1, static_cast<float>(clip_.y + clip_.h));
+  if (!(x1 > x0 && y1 > y0)) return;
+  const SDL_FRect inside{x0, y0, x1 - x0, y1 - y0};
   if (compositor_) {
-    compositor_->fill({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)},
+    compositor_->fill({static_cast<int>(inside.x), static_cast<int>(inside.y), static_cast<int>(inside.w),
+                       static_cast<int>(inside.h)},
                       color);
     return;
   }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRectF(renderer_, &r);
+  SDL_RenderFillRectF(renderer_, &inside);
 }
 
 void SdlRenderer::geometry(const CachedTexture* texture, const SDL_Vertex* v, int n, const int* indices, int count) {
@@ -227,6 +253,7 @@ void SdlRenderer::geometry(const CachedTexture* texture, const SDL_Vertex* v, in
     compositor_->triangles(texture ? texture->pixels : nullptr, v, n, indices, count);
     return;
   }
+  if (software_ && !within_sdl_limit(v, static_cast<std::size_t>(n))) return;
   SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, n, indices, count);
 }
 
@@ -276,12 +303,14 @@ void SdlRenderer::set_blend(SDL_BlendMode mode) {
 void SdlRenderer::draw_text(const DrawItem& item) {
   const SDL_Color color = to_sdl(item.color);
   if (color.a == 0) return;
-  // Rendered at the size it shows on screen, so that it stays sharp at any window size.
-  const int pixels = static_cast<int>(std::lround(item.font_size * map_.scale));
-  if (pixels <= 0) return;
+  // Rendered at the size it shows on screen, so that it stays sharp at any window size; a size no
+  // screen could show is not rendered at all (nor taken to an int).
+  const float size = item.font_size * map_.scale;
+  if (!(size >= 0.5f && size <= kMaxTextPixels)) return;
+  const int pixels = static_cast<int>(std::lround(size));
   const float line_height = item.line_height * map_.scale;
   for (const DrawTextLine& line : item.lines) {
-    if (line.text.empty()) continue;
+    if (line.text.empty() || !(line.width * map_.scale <= kMaxTextWidth)) continue;
     const Vec2 p = map_.apply(line.origin);
     // Glyphs may overhang the measured box a little: a line height of margin on either side.
     if (!visible(p.x - line_height, p.y - line_height, p.x + line.width * map_.scale + line_height,
@@ -309,6 +338,7 @@ void SdlRenderer::draw_mesh(const DrawItem& item) {
   bool opaque = true;
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 p = map_.apply(item.vertices[i]);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     vertices_[i] = SDL_Vertex{{p.x, p.y}, own_colors ? to_sdl(item.vertex_colors[i]) : flat, {0, 0}};
     opaque = opaque && vertices_[i].color.a == 255;
     x0 = i == 0 ? p.x : std::min(x0, p.x);

@@ -9,9 +9,15 @@
 //   the colour. SVG pictures are rasterized at the size they are drawn at (texture_cache.h). When
 //   SDL's software renderer draws, a turned picture is one rotated copy instead (see copy_turned).
 // - Text: each line rendered in the item's colour at its on-screen pixel size, with the same TTF
-//   font the layout measured, placed with its box's top-left corner at the line's origin.
+//   font the layout measured, placed with its box's top-left corner at the line's origin. Text
+//   larger than kMaxTextPixels, or lines wider than kMaxTextWidth, are left out: no screen shows
+//   them, and their pictures would take gigabytes.
 // - Meshes: triangles with their vertex colours.
 // - Clipping: an item's world clip becomes the renderer's clip rect (within the letterbox).
+// - Whatever a scene holds, no coordinate reaches an int out of its range: clips and plain fills
+//   are cut to the letterbox first, items with a corner that is not finite are left out, and so
+//   are triangles far beyond the screen when SDL's software renderer draws them itself (our
+//   compositor and the GPU renderers clip them).
 //
 // On SDL's software renderer of a window whose surface has 32-bit pixels, the frame is drawn into
 // that surface by our own compositor (soft_compositor.h) rather than through SDL's blitters, which
@@ -43,6 +49,10 @@ class Sprite;
 
 class SdlRenderer : public Renderer {
  public:
+  // Text is drawn up to this pixel size, in lines up to this many pixels wide.
+  static constexpr float kMaxTextPixels = 4096;
+  static constexpr float kMaxTextWidth = 16384;
+
   SdlRenderer(SDL_Renderer* renderer, AssetStore& assets, TtfFontMetrics& fonts);
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -82,7 +92,8 @@ class SdlRenderer : public Renderer {
   // Opaque fills need no blending, which the software renderer does pixel by pixel.
   void set_blend(SDL_BlendMode mode);
   // Drawing through the compositor when there is one, else through SDL_Renderer.
-  void fill(const SDL_FRect& r, SDL_Color color);
+  // Fills between the edges, screen pixels from the top left.
+  void fill(float x0, float y0, float x1, float y1, SDL_Color color);
   void geometry(const CachedTexture* texture, const SDL_Vertex* v, int n, const int* indices, int count);
   bool visible(float x0, float y0, float x1, float y1) const;
 

@@ -1,7 +1,9 @@
 #include "platform/sdl/soft_compositor.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "platform/sdl/pixel_spans.h"
 
@@ -18,8 +20,22 @@ std::uint32_t argb(SDL_Color c) {
          static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
+// Both below bound a value as std::clamp would, but std::max(low, v) gives low for NaN, which
+// std::clamp lets through to the cast.
 std::uint32_t to_channel(float v) {
-  return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+  return static_cast<std::uint32_t>(std::min(std::max(0.0f, v), 255.0f) + 0.5f);
+}
+
+// The texel a texture coordinate falls in, within [lo, hi] (lo >= 0), for any float.
+int texel(float c, int lo, int hi) {
+  return static_cast<int>(std::min(std::max(static_cast<float>(lo), c), static_cast<float>(hi)));
+}
+
+// A plane's coefficient as a float: a sliver of a triangle far off screen can give one beyond
+// float's range, which the conversion must not meet.
+float to_float(double v) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(v, -kMax, kMax));
 }
 
 const std::uint32_t* source_row(const SDL_Surface* s, int y) {
@@ -46,10 +62,12 @@ void SoftCompositor::begin(SDL_Surface* target) {
 }
 
 bool SoftCompositor::intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
-  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  // Far edges in 64 bits: a rect may reach past INT_MAX. The result is no wider than either.
+  const long long x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const long long x1 = std::min(static_cast<long long>(a.x) + a.w, static_cast<long long>(b.x) + b.w);
+  const long long y1 = std::min(static_cast<long long>(a.y) + a.h, static_cast<long long>(b.y) + b.h);
   if (x1 <= x0 || y1 <= y0) return false;
-  out = {x0, y0, x1 - x0, y1 - y0};
+  out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
   return true;
 }
 
@@ -72,13 +90,17 @@ void SoftCompositor::fill(const SDL_Rect& rect, SDL_Color color) {
 void SoftCompositor::copy(const SDL_Surface* source, const SDL_Rect& from, int x, int y, SDL_Color color) {
   SDL_Rect inside;
   if (color.a == 0 || !intersect(from, {0, 0, source->w, source->h}, inside)) return;
+  // Where that part lands, in 64 bits; one that lands beyond an int's reach misses every target.
+  const long long left = static_cast<long long>(x) + inside.x - from.x;
+  const long long top = static_cast<long long>(y) + inside.y - from.y;
+  if (left < INT_MIN || left > INT_MAX || top < INT_MIN || top > INT_MAX) return;
   Command c;
-  if (!intersect({x + inside.x - from.x, y + inside.y - from.y, inside.w, inside.h}, clip_, c.area)) return;
+  if (!intersect({static_cast<int>(left), static_cast<int>(top), inside.w, inside.h}, clip_, c.area)) return;
   c.kind = Kind::Copy;
   c.color = argb(color);
   c.source = source;
-  c.source_x = inside.x + (c.area.x - (x + inside.x - from.x));
-  c.source_y = inside.y + (c.area.y - (y + inside.y - from.y));
+  c.source_x = inside.x + static_cast<int>(c.area.x - left);
+  c.source_y = inside.y + static_cast<int>(c.area.y - top);
   commands_.push_back(c);
 }
 
@@ -134,7 +156,7 @@ bool SoftCompositor::prepare(const SDL_Surface* texture, const SDL_Vertex& p0, c
   auto plane = [&](double f0, double f1, double f2) {
     const double dx = ((f1 - f0) * (y(2) - y(0)) - (f2 - f0) * (y(1) - y(0))) / area2;
     const double dy = ((f2 - f0) * (x(1) - x(0)) - (f1 - f0) * (x(2) - x(0))) / area2;
-    return Plane{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(f0 - dx * x(0) - dy * y(0))};
+    return Plane{to_float(dx), to_float(dy), to_float(f0 - dx * x(0) - dy * y(0))};
   };
   if (texture) {
     t.texture = texture;
@@ -191,8 +213,10 @@ void SoftCompositor::row_span(const Triangle& t, int y, int& x0, int& x1) {
       return;
     }
   }
-  x0 = static_cast<int>(std::ceil(left - 0.5));
-  x1 = static_cast<int>(std::ceil(right - 0.5));
+  // Within the area before the casts: an edge nearly along the row puts its crossing anywhere.
+  const double area_left = t.area.x + 0.5, area_right = t.area.x + t.area.w + 0.5;
+  x0 = static_cast<int>(std::ceil(std::min(left, area_right) - 0.5));
+  x1 = static_cast<int>(std::ceil(std::max(right, area_left) - 0.5));
 }
 
 void SoftCompositor::finish() {
@@ -230,7 +254,6 @@ void SoftCompositor::draw_band(int y0, int y1) const {
 
 void SoftCompositor::draw_triangle(const Triangle& t, int y0, int y1) const {
   const int top = std::max(y0, t.area.y), bottom = std::min(y1, t.area.y + t.area.h);
-  const int tw = t.texture ? t.texture->w : 0, th = t.texture ? t.texture->h : 0;
   for (int y = top; y < bottom; ++y) {
     int x0 = 0, x1 = 0;
     row_span(t, y, x0, x1);
@@ -247,9 +270,7 @@ void SoftCompositor::draw_triangle(const Triangle& t, int y0, int y1) const {
       // The common case, a turned or mirrored picture: texture coordinates step along the row.
       float u = t.u.at(px, py), v = t.v.at(px, py);
       for (int x = x0; x < x1; ++x, u += t.u.dx, v += t.v.dx) {
-        const int tx = std::clamp(static_cast<int>(std::clamp(u, -1.0f, static_cast<float>(tw))), t.u_lo, t.u_hi);
-        const int ty = std::clamp(static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(th))), t.v_lo, t.v_hi);
-        const std::uint32_t src = source_row(t.texture, ty)[tx];
+        const std::uint32_t src = source_row(t.texture, texel(v, t.v_lo, t.v_hi))[texel(u, t.u_lo, t.u_hi)];
         if (src >> 24 == 0) continue;
         out[x] = pixels::over(pixels::modulate(src, t.color), out[x]);
       }
@@ -259,13 +280,9 @@ void SoftCompositor::draw_triangle(const Triangle& t, int y0, int y1) const {
       const float cx = static_cast<float>(x) + 0.5f;
       std::uint32_t src = to_channel(t.channels[0].at(cx, py)) << 24 | to_channel(t.channels[1].at(cx, py)) << 16 |
                           to_channel(t.channels[2].at(cx, py)) << 8 | to_channel(t.channels[3].at(cx, py));
-      if (t.texture) {
-        const float u = std::clamp(t.u.at(cx, py), -1.0f, static_cast<float>(tw));
-        const float v = std::clamp(t.v.at(cx, py), -1.0f, static_cast<float>(th));
-        const int tx = std::clamp(static_cast<int>(u), t.u_lo, t.u_hi);
-        const int ty = std::clamp(static_cast<int>(v), t.v_lo, t.v_hi);
-        src = pixels::modulate(source_row(t.texture, ty)[tx], src);
-      }
+      if (t.texture)
+        src = pixels::modulate(
+            source_row(t.texture, texel(t.v.at(cx, py), t.v_lo, t.v_hi))[texel(t.u.at(cx, py), t.u_lo, t.u_hi)], src);
       out[x] = pixels::over(src, out[x]);
     }
   }

@@ -9,7 +9,9 @@
 // - Triangles follow SDL_RenderGeometry: a pixel is drawn when its centre lies inside (two
 //   triangles sharing an edge never both draw a pixel on it), texture coordinates and colours are
 //   interpolated across it, the texture is sampled at the nearest texel and multiplied by the colour.
-// - Everything is kept inside the clip in force when it was recorded and inside the target.
+// - Everything is kept inside the clip in force when it was recorded and inside the target. Rects
+//   and positions may lie anywhere an int reaches, and triangles' corners anywhere a float does:
+//   nothing overflows on the way.
 // - An opaque fill over the whole target hides everything recorded before it, which is dropped.
 // Sources must stay alive, unchanged, until finish() returns.
 #include <SDL.h>

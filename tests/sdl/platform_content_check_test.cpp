@@ -1,10 +1,14 @@
-// The content check: all content loads, every problem of every kind of file is named, and the
-// program's --check answers with its exit code.
+// The content check: all content loads, every problem of every kind of file is named (the mistakes
+// that would stop the game among them, line by line), and the program's --check answers with its
+// exit code.
 #include "platform/sdl/content_check.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/data/type_registry.h"
+#include "engine/ui/text.h"
+#include "platform/host/engine_host.h"
 #include "platform_test_support.h"
 
 namespace engine {
@@ -23,6 +27,113 @@ std::string cut_png(const test::TempDir& dir) {
   SDL_FreeSurface(s);
   return test::read_text(whole).substr(0, 40);
 }
+
+// A label of the kind the game makes: a component derived from Text, with its fields.
+class Headline : public Text {
+ public:
+  static void reflect(TypeBuilder<Headline>& t) { t.base<Text>(); }
+};
+
+// One change to a copy of the counter fixture: `from` replaced by `to` in a file, or (from empty) the
+// whole file written as `to`.
+struct Edit {
+  std::string file;
+  std::string from;
+  std::string to;
+};
+
+struct Mistake {
+  const char* name;
+  std::vector<Edit> edits;
+  std::vector<std::string> problems;
+};
+
+std::ostream& operator<<(std::ostream& os, const Mistake& m) { return os << m.name; }
+
+const std::string kTitle = "- Text: {_text: \"Счётчик\", _fontSize: 80,";
+const std::string kJunkFont = std::string("\0\1\0\0", 4) + "then nothing a font library can read";
+const std::string kLimit = " pixels is larger than a picture may be (16384 pixels on a side, 33554432 in all)";
+
+// Mistakes of a line or a file each, which would otherwise freeze, crash or silence the game.
+const Mistake kMistakes[] = {
+    {"BuildListWithoutScenes",
+     {{"build.yaml", "", "scenes: []\n"}},
+     {"build.yaml:1:9: the build list names no scene: the game has none to start with"}},
+    {"BuildListOfFreeNumbersOnly",
+     {{"build.yaml", "", "scenes: [~, ~]\n"}},
+     {"build.yaml:1:9: the build list names no scene: the game has none to start with"}},
+    {"BuildListWithAnEmptyEntry",
+     {{"build.yaml", "scenes/second.yaml", "\"\""}},
+     {"build.yaml:1:31: a scene entry cannot be empty (write ~ to keep a number free)"}},
+    {"FontSizeZero",
+     {{"scenes/counter.yaml", "_fontSize: 80", "_fontSize: 0"}},
+     {"scenes/counter.yaml:17:49: /Canvas/Title [Text]._fontSize: must be within 1..1080, got 0"}},
+    {"NegativeFontSizeOfALabelDerivedFromText",
+     {{"scenes/counter.yaml", kTitle, "- Headline: {_text: \"Счётчик\", _fontSize: -3,"}},
+     {"scenes/counter.yaml:17:53: /Canvas/Title [Headline]._fontSize: must be within 1..1080, got -3"}},
+    {"RectSizeBeyondAnyPicture",
+     {{"scenes/counter.yaml", "size: [1200, 120]", "size: [3e38, 120]"}},
+     {"scenes/counter.yaml:15:22: /Canvas/Title: rect size: must be within -1000000..1000000, got 3E+38"}},
+    {"PositionBeyondAnyPicture",
+     {{"scenes/counter.yaml", "position: [0, 420]", "position: [0, -2e6]"}},
+     {"scenes/counter.yaml:14:19: /Canvas/Title: position: must be within -1000000..1000000, got -2000000"}},
+    {"ScaleBeyondAnyPicture",
+     {{"scenes/counter.yaml", "position: [0, 420]", "position: [0, 420]\n        scale: [1, 1e5]"}},
+     {"scenes/counter.yaml:15:16: /Canvas/Title: scale: must be within -10000..10000, got 100000"}},
+    {"CameraTooSmallToShowAnything",
+     {{"scenes/counter.yaml", "- Camera:", "- Camera: {_orthographicSize: 0.001}"}},
+     {"scenes/counter.yaml:7:37: /MainCamera [Camera]._orthographicSize: must be within 1..1000000, got 0.001"}},
+    {"LinePointBeyondAnyPicture",
+     {{"scenes/counter.yaml", "- Camera:", "- Camera:\n      - LineRenderer: {_positions: [[0, 0], [5e7, 0]]}"}},
+     {"scenes/counter.yaml:8:45: /MainCamera [LineRenderer]._positions[1]: must be within -1000000..1000000, "
+      "got 50000000"}},
+    {"ClipMovingBeyondAnyPicture",
+     {{"clips/far.yaml", "", "clip: Far\ncurves:\n  - property: scale.y\n    keys: [[0, 1], [1, 2e4]]\n"}},
+     {"clips/far.yaml:4:24: key value: must be within -10000..10000, got 20000"}},
+    {"FontOfJunkNamedByALabel",
+     {{"fonts/junk.ttf", "", kJunkFont},
+      {"scenes/counter.yaml", "_fontSize: 80,", "_fontSize: 80, _font: fonts/junk.ttf,"}},
+     {"scenes/counter.yaml:17:60: /Canvas/Title [Text]._font: font 'fonts/junk.ttf' cannot be opened: Couldn't load "
+      "font file",
+      "fonts/junk.ttf: font 'fonts/junk.ttf' cannot be opened: Couldn't load font file"}},
+    {"PictureOfAbsurdSizeNamedByAScene",
+     {{"pictures/button.svg", "width=\"300\" height=\"200\"", "width=\"30000\" height=\"30000\""}},
+     {"scenes/counter.yaml:22:30: /Canvas/PlusButton [Image]._sprite: picture 'pictures/button.svg': 30000 x 30000" +
+          kLimit,
+      "pictures/button.svg: 30000 x 30000" + kLimit}},
+    {"PictureOfTooManyPixelsInAll",
+     {{"pictures/wide.svg", "", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16000\" height=\"3000\"/>\n"}},
+     {"pictures/wide.svg: 16000 x 3000" + kLimit}},
+};
+
+class ContentMistakes : public ::testing::TestWithParam<Mistake> {
+ protected:
+  static void SetUpTestSuite() {
+    register_engine_types();
+    TypeRegistry::global().add<Headline>("Headline");
+  }
+};
+
+TEST_P(ContentMistakes, AreNamedByTheCheck) {
+  const Mistake& m = GetParam();
+  test::TempDir dir("mistake");
+  fs::copy(test::counter_content(), dir / "c", fs::copy_options::recursive);
+  for (const Edit& e : m.edits) {
+    std::string text = e.to;
+    if (!e.from.empty()) {
+      text = test::read_text(dir / "c" / e.file);
+      const auto at = text.find(e.from);
+      ASSERT_NE(at, std::string::npos) << e.from << " in " << e.file;
+      text.replace(at, e.from.size(), e.to);
+    }
+    dir.write("c/" + e.file, text);
+  }
+  const ContentReport r = check_content(dir / "c", kFont);
+  EXPECT_EQ(r.problems, m.problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ContentMistakes, ::testing::ValuesIn(kMistakes),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PlatformContentCheck, GoodContentHasNoProblems) {
   const ContentReport r = check_content(test::counter_content(), kFont);
@@ -84,6 +195,22 @@ TEST(PlatformContentCheck, EveryProblemOfEveryKindOfFileIsNamed) {
     EXPECT_EQ(p.find("good.svg"), std::string::npos) << p;
     EXPECT_EQ(p.find("notes.txt"), std::string::npos) << p;
   }
+}
+
+// The palette is no asset of its own: the scenes and prefabs that are loaded report it.
+// Every load meets the broken palette; it is named once all the same.
+TEST(PlatformContentCheck, APaletteThatCannotBeReadIsReportedOnce) {
+  test::TempDir dir("check-palette");
+  dir.write("c/build.yaml", "scenes: [scenes/a.yaml, scenes/b.yaml]\n");
+  dir.write("c/scenes/a.yaml", "objects:\n  - name: A\n    components: [{Image: {_color: ink}}]\n");
+  dir.write("c/scenes/b.yaml", "objects:\n  - name: B\n    components: [{Image: {_color: ink}}]\n");
+  dir.write("c/palette.yaml", "ink: \"#2B3A55\n");
+  const ContentReport r = check_content(dir / "c", kFont);
+  EXPECT_EQ(r.problems,
+            (std::vector<std::string>{
+                "palette.yaml:2:1: found unexpected end of stream (while scanning a quoted scalar at line 1, column 6)",
+                "scenes/a.yaml:3:35: /A [Image]._color: 'ink' is not in the palette (palette.yaml cannot be read)",
+                "scenes/b.yaml:3:35: /B [Image]._color: 'ink' is not in the palette (palette.yaml cannot be read)"}));
 }
 
 TEST(PlatformContentCheck, AMissingFolderOrFontIsAProblem) {

@@ -211,12 +211,46 @@ TEST(PlatformProgram, TheGamesServicesReachTheWindowTheStoreAndTheApp) {
   }
 }
 
+// Sizes that pass the check one by one but multiply far past what pixels in ints can hold: the run
+// draws what shows, cut to the screen, and the sanitizer build finds no overflow in it.
+TEST(PlatformProgram, ScalesMultipliedFarBeyondThePictureAreDrawnCutToTheScreen) {
+  const std::string nested = (fs::path(VETRIK_TEST_DATA) / "sdl" / "nested").string();
+  const auto check = test::run_program({"--check", "--content", nested});
+  EXPECT_EQ(check.exit_code, 0) << check.err;
+  test::TempDir dir("nested");
+  const fs::path shot = dir / "last.png";
+  const auto r = test::run_program({"--headless", "--content", nested, "--data-dir", (dir / "data").string(),
+                                    "--frames", "2", "--size", "640x360", "--screenshot", shot.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  SDL_Surface* image = IMG_Load(shot.c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  auto at = [&](int x, int y) {
+    const auto* px = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return std::vector<int>{px[0], px[1], px[2]};
+  };
+  EXPECT_EQ(at(10, 350), (std::vector<int>{0, 0, 255}));  // the lower left quarter, from its far corner
+  EXPECT_EQ(at(319, 180), (std::vector<int>{0, 0, 255}));
+  EXPECT_EQ(at(630, 10), (std::vector<int>{255, 0, 0}));  // the turned picture around the whole screen
+  EXPECT_EQ(at(321, 179), (std::vector<int>{255, 0, 0}));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(image);
+}
+
 TEST(PlatformProgram, WhatCannotBeStartedIsNamedWithItsSetting) {
   test::TempDir dir("startup");
   dir.write("empty/readme.txt", "no build list here\n");
   dir.write("broken/build.yaml", "scenes: [scenes/menu.yaml, scenes/gone.yaml]\n");
   dir.write("broken/scenes/menu.yaml",
             "objects:\n  - name: Logo\n    components:\n      - Image: {_sprite: pictures/logo.svg}\n");
+  dir.write("unmade/build.yaml", "scenes: [~, ~]\n");
+  // A font's signature, and nothing after it that the font library can read.
+  const std::string junk(std::string("\0\1\0\0", 4) + "junk");
+  const std::string junk_font = dir.write("junk.ttf", junk).string();
+  dir.write("junk/build.yaml", "scenes: [scenes/title.yaml]\n");
+  dir.write("junk/fonts/title.ttf", junk);
+  dir.write("junk/scenes/title.yaml",
+            "objects:\n  - name: Title\n    components:\n      - Text: {_text: Ветрик, _font: fonts/title.ttf}\n");
   const std::string data = (dir / "data").string();
   const std::string counter = test::counter_content().string();
   struct Case {
@@ -231,6 +265,11 @@ TEST(PlatformProgram, WhatCannotBeStartedIsNamedWithItsSetting) {
       {{"--content", counter, "--scene", "9"}, {"--scene 9: the build list", "has 2 scenes"}},
       {{"--content", (dir / "broken").string()}, {"scenes/menu.yaml", "pictures/logo.svg"}},
       {{"--content", (dir / "broken").string(), "--scene", "1"}, {"scenes/gone.yaml"}},
+      {{"--content", (dir / "unmade").string()},
+       {(dir / "unmade" / "build.yaml").string() + ":1:9: the build list names no scene"}},
+      {{"--content", counter, "--font", junk_font}, {"cannot open font '" + junk_font + "'", "--font"}},
+      {{"--content", (dir / "junk").string()},
+       {"scenes/title.yaml:4:38: /Title [Text]._font: font 'fonts/title.ttf' cannot be opened"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless", "--data-dir", data};

@@ -199,10 +199,11 @@ class ReplayPlayerTest : public ::testing::Test {
       for (const InputEvent& e : events) {
         const char* names[] = {"down", "move", "up", "key_down", "key_up"};
         std::string s = std::to_string(f) + " " + names[static_cast<int>(e.type)];
+        s += ' ';
         if (e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp)
-          s += " " + std::string(key_name(e.key));
+          s += key_name(e.key);
         else
-          s += " " + approx(e.position.x) + "," + approx(e.position.y);
+          s += approx(e.position.x) + "," + approx(e.position.y);
         out.push_back(s);
       }
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -88,6 +89,41 @@ TEST(SoftCompositor, CopyStaysInsideTheClipAndTheTarget) {
   EXPECT_EQ(t.at(23, 23), 0xFF0000u);
   EXPECT_EQ(t.at(19, 20), 0u);
   EXPECT_EQ(t.at(24, 24), 0u);
+  SDL_FreeSurface(src);
+}
+
+// Rects that reach past INT_MAX and triangles across the whole float range: what lies on the target
+// is drawn and nothing wraps round (the sanitizer build checks every sum on the way).
+TEST(SoftCompositor, ItemsFarBeyondTheTargetNeitherOverflowNorWrapRound) {
+  Target t(64, 64);
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(src, nullptr, 0xFFFFFFFF);
+  const SDL_Color red{255, 0, 0, 255}, white{255, 255, 255, 255};
+  SoftCompositor c(2);
+  c.begin(t.get());
+  c.fill({0, 0, 64, 64}, {0, 0, 255, 255});
+  c.fill({32, 32, INT_MAX, INT_MAX}, red);  // from the centre on, to the far corner
+  c.fill({INT_MAX - 8, 0, 64, 64}, white);
+  c.copy(src, {2, 0, 2, 4}, INT_MAX, 0, white);
+  c.copy(src, {0, 0, 4, 4}, 0, INT_MIN + 2, white);
+  // A sliver along the top edge whose colour changes across it faster than a float can say.
+  const SDL_Vertex sliver[3] = {{{-3e38f, 0}, red, {0, 0}}, {{3e38f, 0}, {0, 255, 0, 255}, {0, 0}},
+                                {{3e38f, 1e-38f}, white, {0, 0}}};
+  const int indices[3] = {0, 1, 2};
+  c.triangles(nullptr, sliver, 3, indices, 3);
+  // A picture turned across the float range, over the lower left quarter.
+  c.set_clip({0, 32, 32, 32});
+  const SDL_Vertex turned[3] = {{{-3e38f, -1e38f}, white, {0, 0}}, {{3e38f, -2e38f}, white, {1, 0}},
+                                {{1e37f, 3e38f}, white, {1, 1}}};
+  c.triangles(src, turned, 3, indices, 3);
+  c.finish();
+  EXPECT_EQ(t.at(0, 0), 0x0000FFu);
+  EXPECT_EQ(t.at(63, 0), 0x0000FFu);
+  EXPECT_EQ(t.at(31, 31), 0x0000FFu);
+  EXPECT_EQ(t.at(32, 32), 0xFF0000u);
+  EXPECT_EQ(t.at(63, 63), 0xFF0000u);
+  EXPECT_EQ(t.at(0, 63), 0xFFFFFFu);
+  EXPECT_EQ(t.at(31, 32), 0xFFFFFFu);
   SDL_FreeSurface(src);
 }
 

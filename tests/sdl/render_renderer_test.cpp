@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <fstream>
 #include <string>
@@ -360,6 +361,55 @@ TEST_P(RendererTest, TextInAFontThatCannotBeOpenedIsReportedOnceAndSkipped) {
   ASSERT_EQ(renderer_->problems().size(), 1u);
   EXPECT_NE(renderer_->problems()[0].find("/nonexistent/vetrik-font.ttf"), std::string::npos)
       << renderer_->problems()[0];
+}
+
+// Whatever a scene holds reaches drawing as floats: sizes, clips and text far beyond any picture, and
+// corners that are not finite. What can show is drawn, cut to the screen; the rest is left out, and
+// nothing overflows an int on the way (the sanitizer build checks that).
+TEST_P(RendererTest, NumbersBeyondAnyPictureAreCutToTheScreenOrLeftOut) {
+  constexpr float kHuge = 3e38f;
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  // A turned quad around the whole screen (its pixels are checked where our compositor draws).
+  DrawItem& turned = add(DrawKind::Quad, kWhite);
+  const Mat2x3 spin = Mat2x3::trs({}, 30, {1e30f, 1e30f});
+  const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (int i = 0; i < 4; ++i) turned.corners[i] = spin.apply(corners[i]);
+  DrawItem& mesh = add(DrawKind::Mesh, kRed);
+  mesh.vertices = {{-kHuge, -kHuge}, {nan, kHuge}, {kHuge, 0}};
+  mesh.indices = {0, 1, 2};
+  quad({-kHuge, -kHuge, kHuge, kHuge}, kBlue);  // the lower left quarter of the screen, and far beyond
+  DrawItem& unbounded_clip = quad({100, 100, 200, 200}, kRed);
+  unbounded_clip.clipped = true;
+  unbounded_clip.clip = {-inf, nan, inf, inf};
+  quad({inf, 0, 10, 10}, kRed);
+  quad({nan, nan, 10, 10}, kRed);
+  DrawItem& far_clip = quad({-960, -540, 1920, 1080}, kRed);
+  far_clip.clipped = true;
+  far_clip.clip = {kHuge, kHuge, kHuge, kHuge};
+  for (const float size : {kHuge, inf, nan, 0.0f, -40.0f}) {
+    DrawItem& text = add(DrawKind::Text, kRed);
+    text.font = VETRIK_DEFAULT_FONT;
+    text.font_size = size;
+    text.line_height = size;
+    text.lines.push_back({"Газ", {-400, -200}, 100});
+  }
+  DrawItem& far_text = add(DrawKind::Text, kRed);
+  far_text.font = VETRIK_DEFAULT_FONT;
+  far_text.font_size = 40;
+  far_text.line_height = 48;
+  far_text.lines.push_back({"Газ", {kHuge, -kHuge}, kHuge});
+  quad({-700, 300, 100, 100}, Color{0, 1, 0, 1});  // an ordinary item after them all
+
+  const Frame f = draw();
+  EXPECT_TRUE(color_near(f.at_world({-400, -200}), 0x0000FF));
+  EXPECT_TRUE(color_near(f.at_world({-1, -1}), 0x0000FF));
+  EXPECT_TRUE(color_near(f.at_world({200, 200}), 0xFF0000));
+  EXPECT_TRUE(color_near(f.at_world({-650, 350}), 0x00FF00));
+  if (renderer_->composites()) {
+    EXPECT_TRUE(color_near(f.at_world({600, -300}), 0xFFFFFF));
+    EXPECT_TRUE(color_near(f.at_world({1, 1}), 0xFFFFFF));
+  }
+  EXPECT_TRUE(renderer_->problems().empty()) << renderer_->problems().front();
 }
 
 TEST_P(RendererTest, ScreenshotIntoAMissingFolderFailsNamingTheFile) {

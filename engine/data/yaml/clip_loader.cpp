@@ -1,14 +1,31 @@
 #include "engine/data/yaml/clip_loader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/number_format.h"
+#include "engine/data/field_range.h"
 #include "engine/data/yaml/key_map.h"
 #include "engine/data/yaml/listed_maps.h"
 #include "engine/data/yaml/yaml_file.h"
 #include "engine/data/yaml/yaml_values.h"
 
 namespace engine {
+
+namespace {
+
+// Positions and scales a clip moves an object through, within what a picture can mean.
+std::optional<FieldRange> range_of(CurveProperty property) {
+  switch (property) {
+    case CurveProperty::PositionX:
+    case CurveProperty::PositionY: return FieldRange::units();
+    case CurveProperty::ScaleX:
+    case CurveProperty::ScaleY: return FieldRange::scale();
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
 
 std::shared_ptr<AnimationClip> ClipLoader::load_file(const std::filesystem::path& file, const std::string& label,
                                                      LoadErrors& errors) {
@@ -123,6 +140,10 @@ std::shared_ptr<AnimationClip> ClipLoader::build(const YamlNode& root, const std
         number = flag ? 1.0f : 0.0f;
       else if (!v.number(value, number, error)) {
         fail(value.mark(), "key value: " + error);
+        continue;
+      }
+      if (const std::optional<FieldRange> range = range_of(curve.property); range && !range->contains(number)) {
+        fail(value.mark(), "key value: " + range->refusal(number));
         continue;
       }
       curve.keys.push_back({time, number});

@@ -16,7 +16,8 @@
 //     - {time: 0.1, call: Oshibka}
 //     - {time: 0.3, call: SetLevel, arg: 3}    # arg as in calls: int, float or string
 //
-// An `active` key's value is true / false or a number (on above 0.5).
+// An `active` key's value is true / false or a number (on above 0.5). Position keys stay within
+// 1000000 units either way and scale keys within 10000 (field_range.h).
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -13,6 +13,13 @@ namespace {
 // Records may hold lists of themselves; real content never nests this deep.
 constexpr int kMaxValueDepth = 32;
 
+// A number read for a field: false, saying why, when the field's range leaves it out.
+bool within(const FieldRange* range, double v, std::string& error) {
+  if (!range || range->contains(v)) return true;
+  error = range->refusal(v);
+  return false;
+}
+
 std::string field_list(const TypeInfo& info) {
   std::string out;
   for (const auto& f : info.fields) out += (out.empty() ? "" : ", ") + f.name;
@@ -60,12 +67,13 @@ void FieldWriter::write_map(const Place& place, const TypeInfo& info, void* self
       continue;
     }
     seen.push_back(f);
-    write_value(place, *f->type, f->address(self), it->second, ValueReader::mark_of(it->second, key), rel, depth);
+    write_value(place, *f->type, f->range ? &*f->range : nullptr, f->address(self), it->second,
+                ValueReader::mark_of(it->second, key), rel, depth);
   }
 }
 
-void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* address, const YamlNode& node,
-                              const YamlMark& mark, const std::string& rel, int depth) {
+void FieldWriter::write_value(const Place& place, const TypeDesc& type, const FieldRange* range, void* address,
+                              const YamlNode& node, const YamlMark& mark, const std::string& rel, int depth) {
   if (budget_ <= 0) return;
   if (--budget_ == 0) {
     report(place, mark, rel, "too many values (aliases repeated too often?)");
@@ -88,12 +96,12 @@ void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* ad
     }
     case FieldKind::Int: {
       int i = 0;
-      if ((ok = v.integer(node, i, error))) *static_cast<int*>(address) = i;
+      if ((ok = v.integer(node, i, error) && within(range, i, error))) *static_cast<int*>(address) = i;
       break;
     }
     case FieldKind::Float: {
       float f = 0;
-      if ((ok = v.number(node, f, error))) *static_cast<float*>(address) = f;
+      if ((ok = v.number(node, f, error) && within(range, f, error))) *static_cast<float*>(address) = f;
       break;
     }
     case FieldKind::String: {
@@ -103,7 +111,8 @@ void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* ad
     }
     case FieldKind::Vec2: {
       Vec2 p;
-      if ((ok = v.vec2(node, p, error))) *static_cast<Vec2*>(address) = p;
+      if ((ok = v.vec2(node, p, error) && within(range, p.x, error) && within(range, p.y, error)))
+        *static_cast<Vec2*>(address) = p;
       break;
     }
     case FieldKind::Color: {
@@ -193,7 +202,7 @@ void FieldWriter::write_value(const Place& place, const TypeDesc& type, void* ad
         if (record)
           for (const auto& f : record->fields)
             if (f.apply_default) f.apply_default(item);
-        write_value(place, element, item, *it, it->mark(), rel + "[" + std::to_string(i) + "]", depth + 1);
+        write_value(place, element, range, item, *it, it->mark(), rel + "[" + std::to_string(i) + "]", depth + 1);
       }
       return;
     }

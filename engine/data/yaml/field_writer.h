@@ -1,6 +1,7 @@
 #pragma once
 // Writes registered fields from YAML, driven by each field's TypeDesc:
-//   bool, int, float, string, Vec2, Color, enum    read at once (yaml_values.h)
+//   bool, int, float, string, Vec2, Color, enum    read at once (yaml_values.h); a number outside the
+//                                                   field's range, when it has one, is refused
 //   object reference     a path string, or null / ~ for none; resolved in the second pass
 //   component reference  a path to an object with a component of the field's type; second pass
 //   asset                a content path, loaded through the AssetStore with the field's asset kind
@@ -38,8 +39,9 @@ class FieldWriter {
  private:
   void write_map(const Place& place, const TypeInfo& info, void* self, const YamlNode& map, const YamlMark& mark,
                  const std::string& prefix, int depth);
-  void write_value(const Place& place, const TypeDesc& type, void* address, const YamlNode& node,
-                   const YamlMark& mark, const std::string& rel, int depth);
+  // range: the field's, when its table bounds it (it applies to each element of a list too).
+  void write_value(const Place& place, const TypeDesc& type, const FieldRange* range, void* address,
+                   const YamlNode& node, const YamlMark& mark, const std::string& rel, int depth);
   void write_call(const Place& place, PersistentCall& call, const YamlNode& node, const YamlMark& mark,
                   const std::string& rel);
   void report(const Place& place, const YamlMark& mark, const std::string& rel, const std::string& message);

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/data/field_range.h"
 #include "engine/data/type_registry.h"
 #include "engine/data/yaml/yaml_file.h"
 
@@ -55,7 +56,12 @@ Shape shape_of(const YamlNode& map) {
 }  // namespace
 
 SceneBuilder::SceneBuilder(AssetStore& store, Scene& scene, LoadErrors& errors)
-    : store_(store), scene_(scene), errors_(errors), writer_(store, errors, refs_) {}
+    : store_(store),
+      scene_(scene),
+      errors_(errors),
+      writer_(store, errors, refs_),
+      palette_(Palette::read(store, errors)),
+      plain_(nullptr, &palette_) {}
 
 void SceneBuilder::report(const Source& src, const YamlMark& mark, const std::string& object,
                           const std::string& message) {
@@ -356,7 +362,7 @@ void SceneBuilder::build_grid(const YamlNode& grid, const YamlMark& mark, SceneO
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       const Placeholders placeholders(r, c, columns);
-      const ValueReader reader(&placeholders);
+      const ValueReader reader(&placeholders, &palette_);
       const Source cell_src{src.file, reader};
       std::string cell_name;
       if (keys.has("name")) {
@@ -395,6 +401,16 @@ void SceneBuilder::apply_common(const KeyMap& keys, SceneObject& object, const S
   const ValueReader& v = src.values;
   std::string error;
   auto fail = [&](const char* key) { report(src, keys.mark(key), &object, std::string(key) + ": " + error); };
+  // Positions and sizes in units, scales and pivots as factors of them, all within what a picture
+  // can mean.
+  auto within = [&](Vec2 p, const FieldRange& range) {
+    for (const float part : {p.x, p.y})
+      if (!range.contains(part)) {
+        error = range.refusal(part);
+        return false;
+      }
+    return true;
+  };
   if (keys.has("tag")) {
     std::string tag;
     if (v.text(keys.value("tag"), tag, error))
@@ -412,7 +428,7 @@ void SceneBuilder::apply_common(const KeyMap& keys, SceneObject& object, const S
   Vec2 p;
   float f = 0;
   if (keys.has("position")) {
-    if (v.vec2(keys.value("position"), p, error))
+    if (v.vec2(keys.value("position"), p, error) && within(p, FieldRange::units()))
       object.set_local_position(p);
     else
       fail("position");
@@ -424,7 +440,7 @@ void SceneBuilder::apply_common(const KeyMap& keys, SceneObject& object, const S
       fail("z");
   }
   if (keys.has("scale")) {
-    if (v.vec2(keys.value("scale"), p, error))
+    if (v.vec2(keys.value("scale"), p, error) && within(p, FieldRange::scale()))
       object.set_local_scale(p);
     else
       fail("scale");
@@ -446,13 +462,13 @@ void SceneBuilder::apply_common(const KeyMap& keys, SceneObject& object, const S
     report_problems(src, rk, &object);
     object.set_has_rect(true);
     if (rk.has("size")) {
-      if (v.vec2(rk.value("size"), p, error))
+      if (v.vec2(rk.value("size"), p, error) && within(p, FieldRange::units()))
         object.set_rect_size(p);
       else
         report(src, rk.mark("size"), &object, "rect size: " + error);
     }
     if (rk.has("pivot")) {
-      if (v.vec2(rk.value("pivot"), p, error))
+      if (v.vec2(rk.value("pivot"), p, error) && within(p, FieldRange::scale()))
         object.set_pivot(p);
       else
         report(src, rk.mark("pivot"), &object, "rect pivot: " + error);

@@ -1,7 +1,7 @@
 #pragma once
 // Builds object trees from scene and prefab YAML into a scene (the format is in scene_loader.h). One
-// builder serves one load: it caches the prefab files it reads, keeps the references for the second
-// pass, and collects every problem instead of stopping at the first.
+// builder serves one load: it reads the content's palette, caches the prefab files it reads, keeps
+// the references for the second pass, and collects every problem instead of stopping at the first.
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/data/yaml/field_writer.h"
 #include "engine/data/yaml/key_map.h"
 #include "engine/data/yaml/load_errors.h"
+#include "engine/data/yaml/palette.h"
 #include "engine/data/yaml/reference_resolver.h"
 #include "engine/data/yaml/yaml_node.h"
 #include "engine/data/yaml/yaml_values.h"
@@ -94,6 +95,7 @@ class SceneBuilder {
   LoadErrors& errors_;
   ReferenceResolver refs_;
   FieldWriter writer_;
+  Palette palette_;
   ValueReader plain_;
   std::map<std::string, Prefab> prefabs_;
   std::vector<std::string> prefab_stack_;  // canonical files being instantiated, outermost first

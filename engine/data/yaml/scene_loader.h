@@ -63,11 +63,24 @@
 // built, among all objects, active or not. Asset paths are content paths, confined to the content
 // folder like the scene and prefab files themselves.
 //
+// A colour may name a colour of the content's palette, the file palette.yaml at the top of the
+// content folder (palette.h), instead of writing it:
+//
+//   palette.yaml:     ink: "#2B3A55"
+//   a scene:          - Text: {_text: "Пауза", _color: ink}
+//
+// A name the palette does not have is an error, and so is every problem of the palette file, in
+// every load (a folder without the file has no names).
+//
 // Errors: every problem is collected, one line each (load_errors.h):
 //   scenes/level1.yaml:12:9: /LevelMainCanvas/PausePanel [Image]._sprite: missing picture 'pictures/x.svg'
 // Lines come in the order found: the building pass first, then the references. A problem inside a
 // prefab names the prefab file and the object's path in the scene being built. With any error
 // nothing is created.
+//
+// Numbers no picture can mean are refused too (field_range.h): a position or rect size beyond
+// 1000000 units either way, a scale or pivot beyond 10000, and any field's value outside the range
+// its table gives it.
 //
 // Runaway input is refused rather than followed: objects nested deeper than 100 levels (prefab
 // levels count), more than 20000 objects in one load, grids of more than 10000 cells, values nested

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/data/yaml/palette.h"
+
 namespace engine {
 
 namespace {
@@ -118,7 +120,7 @@ bool ValueReader::vec2(const YamlNode& node, Vec2& out, std::string& error) cons
 }
 
 bool ValueReader::color(const YamlNode& node, Color& out, std::string& error) const {
-  const char* expected = "expected a colour [r, g, b, a] (0..1) or \"#RRGGBB\" / \"#RRGGBBAA\", got ";
+  const char* expected = "expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / \"#RRGGBBAA\" or a palette name, got ";
   if (is_null(node)) {
     error = std::string(expected) + "nothing (a '#' colour must be in quotes)";
     return false;
@@ -126,6 +128,16 @@ bool ValueReader::color(const YamlNode& node, Color& out, std::string& error) co
   if (node.is_scalar()) {
     std::string buffer;
     const std::string_view s = scalar(node, buffer);
+    if (Palette::is_name(s)) {
+      static const Palette none;
+      const Palette& palette = palette_ ? *palette_ : none;
+      if (const Color* named = palette.find(s)) {
+        out = *named;
+        return true;
+      }
+      error = palette.missing(s);
+      return false;
+    }
     if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
       int channels[4] = {0, 0, 0, 255};
       bool ok = true;

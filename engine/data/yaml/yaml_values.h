@@ -7,7 +7,7 @@
 //   string   any scalar
 //   Vec2     [x, y]
 //   Color    [r, g, b] or [r, g, b, a], channels 0..1, or "#RRGGBB" / "#RRGGBBAA" (quoted: a bare
-//            '#' starts a YAML comment)
+//            '#' starts a YAML comment), or the name of a colour of the reader's palette (palette.h)
 //   enum     a name from the enum's names
 // Inside a grid cell every string (and the text of every number) first has the cell's placeholders
 // replaced.
@@ -22,9 +22,13 @@
 
 namespace engine {
 
+class Palette;
+
 class ValueReader {
  public:
-  explicit ValueReader(const Placeholders* placeholders = nullptr) : placeholders_(placeholders) {}
+  // Without a palette no colour names are known.
+  explicit ValueReader(const Placeholders* placeholders = nullptr, const Palette* palette = nullptr)
+      : placeholders_(placeholders), palette_(palette) {}
 
   const Placeholders* placeholders() const { return placeholders_; }
 
@@ -52,6 +56,7 @@ class ValueReader {
   std::string_view scalar(const YamlNode& node, std::string& buffer) const;
 
   const Placeholders* placeholders_;
+  const Palette* palette_;
 };
 
 }  // namespace engine

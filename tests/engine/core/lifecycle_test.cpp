@@ -221,7 +221,7 @@ TEST(Destroy, DestroyingWhileIteratingAChildrenCopyIsSafe) {
   Engine e;
   Scene& s = e.scenes().create_scene("t");
   SceneObject& p = s.create_object("P");
-  for (int i = 0; i < 5; ++i) s.create_object("C" + std::to_string(i), &p);
+  for (int i = 0; i < 5; ++i) s.create_object(std::string("C") + std::to_string(i), &p);
   for (SceneObject* c : p.children()) c->destroy();
   EXPECT_EQ(p.child_count(), 0);
   e.step();

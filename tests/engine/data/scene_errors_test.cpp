@@ -70,10 +70,49 @@ const BrokenCase kBroken[] = {
       "scenes/s.yaml:10:20: /A [Quiz]._offset: expected [x, y], got a list",
       "scenes/s.yaml:11:18: /A [Quiz]._tint: colour channel 2 is outside 0..1",
       "scenes/s.yaml:12:19: /A [Quiz]._title: expected a string, got a map",
-      "scenes/s.yaml:13:25: /A [Panel]._color: expected a colour [r, g, b, a] (0..1) or \"#RRGGBB\" / "
-      "\"#RRGGBBAA\", got '#12345G'",
-      "scenes/s.yaml:15:11: /A [Panel#2]._color: expected a colour [r, g, b, a] (0..1) or \"#RRGGBB\" / "
-      "\"#RRGGBBAA\", got nothing (a '#' colour must be in quotes)"}},
+      "scenes/s.yaml:13:25: /A [Panel]._color: expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / "
+      "\"#RRGGBBAA\" or a palette name, got '#12345G'",
+      "scenes/s.yaml:15:11: /A [Panel#2]._color: expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / "
+      "\"#RRGGBBAA\" or a palette name, got nothing (a '#' colour must be in quotes)"}},
+    {"ColourNamesThePaletteDoesNotHave",
+     {{"scenes/s.yaml", R"(objects:
+  - name: A
+    components:
+      - Panel: {_color: inky}
+  - prefab: prefabs/p.yaml
+    set: {C: {components: {Panel: {_color: Ink}}}}
+)"},
+      {"prefabs/p.yaml", "object:\n  name: P\n  children:\n    - name: C\n      components: [{Panel: {}}]\n"},
+      {"palette.yaml", "ink: \"#2B3A55\"\nwhite: \"#FFFFFF\"\n"}},
+     {"scenes/s.yaml:4:25: /A [Panel]._color: 'inky' is not in the palette (palette.yaml: ink, white)",
+      "scenes/s.yaml:6:44: /P/C [Panel]._color: 'Ink' is not in the palette (palette.yaml: ink, white)"}},
+    {"ColourNameWithoutAPalette",
+     {{"scenes/s.yaml", "objects:\n  - name: A\n    components: [{Panel: {_color: ink}}]\n"}},
+     {"scenes/s.yaml:3:35: /A [Panel]._color: 'ink' is not in the palette (there is no palette.yaml)"}},
+    // The entries that read are kept; a colour may name only one written above it.
+    {"PaletteEntriesThatAreNotColours",
+     {{"scenes/s.yaml",
+       "objects:\n  - name: A\n    components: [{Panel: {_color: ink}}, {Panel: {_color: wash}}, "
+       "{Panel: {_color: shade}}]\n"},
+      {"palette.yaml",
+       "ink: \"#2B3A55\"\nDark Blue: \"#102040\"\n2nd: [0, 0, 0]\nink: \"#000000\"\npaper: \"#FFFFF\"\n"
+       "shade: wash\nwash: [0, 0, 1]\n"}},
+     {"palette.yaml:2:1: 'Dark Blue' is not a colour name (letters, digits and '_', starting with a letter)",
+      "palette.yaml:3:1: '2nd' is not a colour name (letters, digits and '_', starting with a letter)",
+      "palette.yaml:4:1: 'ink' written twice",
+      "palette.yaml:5:8: paper: expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / \"#RRGGBBAA\" or a palette "
+      "name, got '#FFFFF'",
+      "palette.yaml:6:8: shade: 'wash' is not in the palette (palette.yaml: ink)",
+      "scenes/s.yaml:3:84: /A [Panel#3]._color: 'shade' is not in the palette (palette.yaml: ink, wash)"}},
+    {"APaletteThatIsNotAMap",
+     {{"scenes/s.yaml", "objects:\n  - name: A\n    components: [{Panel: {_color: ink}}]\n"},
+      {"palette.yaml", "- ink\n"}},
+     {"palette.yaml:1:1: a palette is a map of colour names to colours, got a list",
+      "scenes/s.yaml:3:35: /A [Panel]._color: 'ink' is not in the palette (palette.yaml names no colours)"}},
+    // Every load reads the palette, whether it names a colour or not.
+    {"AMalformedPaletteFailsEveryLoad",
+     {{"scenes/s.yaml", "objects:\n  - name: A\n"}, {"palette.yaml", "ink: [1, 0\n"}},
+     {"palette.yaml:2:1: did not find expected ',' or ']' (while parsing a flow sequence at line 1, column 6)"}},
     {"BadEnumName",
      {{"scenes/s.yaml", "objects:\n  - name: A\n    components: [{Caption: {_align: middle}}]\n"}},
      {"scenes/s.yaml:3:37: /A [Caption]._align: unknown value 'middle' (one of: left, center, right)"}},

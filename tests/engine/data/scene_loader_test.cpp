@@ -241,6 +241,18 @@ TEST_F(FixtureContent, GridCellsWithPlaceholdersPositionsAndCellOverrides) {
   EXPECT_TRUE(scene->find_path("/Board/Card2/Face")->active_self());
 }
 
+TEST_F(FixtureContent, ColoursNamedFromThePaletteWhereverAColourIsWritten) {
+  auto scene = load("scenes/palette.yaml");
+  ASSERT_NE(scene, nullptr);
+  const Color ink = Color::rgba8(0x2B, 0x3A, 0x55);
+  auto colour = [&](const char* path) { return scene->find_path(path)->get_component<Panel>()->_color; };
+  EXPECT_EQ(colour("/Ink"), ink);
+  EXPECT_EQ(scene->find_path("/Ink")->get_component<Quiz>()->_tint, ink);
+  EXPECT_EQ(colour("/Card/Face"), ink);
+  EXPECT_EQ(colour("/Tint1"), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(colour("/Tint2"), (Color{0, 1, 0, 0.5f}));
+}
+
 TEST_F(FixtureContent, PrefabIntoALiveSceneResolvesBeforeAnyCallback) {
   Scene& live = engine.scenes().create_scene("Live");
   SceneObject& holder = live.create_object("Holder");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/yaml/palette.h"
 #include "engine/data/yaml/yaml_parser.h"
 
 namespace engine {
@@ -78,8 +79,10 @@ TEST(YamlValues, ColoursFromChannelsOrHex) {
       {"\"#FF000080\"", true, Color::rgba8(255, 0, 0, 128), ""},
       {"'#ff8000'", true, Color::rgba8(255, 128, 0), ""},
       {"[0, 0, 0, 1.5]", false, {}, "colour channel 1.5 is outside 0..1"},
-      {"[1, 0]", false, {}, "expected a colour [r, g, b, a] (0..1) or \"#RRGGBB\" / \"#RRGGBBAA\", got a list"},
-      {"'#FFF'", false, {}, "expected a colour [r, g, b, a] (0..1) or \"#RRGGBB\" / \"#RRGGBBAA\", got '#FFF'"},
+      {"[1, 0]", false, {},
+       "expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / \"#RRGGBBAA\" or a palette name, got a list"},
+      {"'#FFF'", false, {},
+       "expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / \"#RRGGBBAA\" or a palette name, got '#FFF'"},
   };
   for (const auto& c : cases) {
     Color col{0.1f, 0.1f, 0.1f, 0.1f};
@@ -90,6 +93,41 @@ TEST(YamlValues, ColoursFromChannelsOrHex) {
     } else {
       EXPECT_EQ(error, c.error) << c.text;
     }
+  }
+}
+
+TEST(YamlValues, ColoursByPaletteName) {
+  LoadErrors errors;
+  const YamlNode doc = value("{ink: '#2B3A55', text: ink, tint1: [1, 0, 0]}");
+  const Palette palette = Palette::parse(doc, errors);
+  ASSERT_TRUE(errors.empty()) << errors.joined();
+  const Placeholders cell(0, 0, 2);  // number 1
+  const ValueReader named(nullptr, &palette), in_cell(&cell, &palette), plain;
+  const struct {
+    const ValueReader* reader;
+    const char* text;
+    bool ok;
+    Color value;
+    const char* error;
+  } cases[] = {
+      {&named, "ink", true, Color::rgba8(0x2B, 0x3A, 0x55), ""},
+      {&named, "text", true, Color::rgba8(0x2B, 0x3A, 0x55), ""},
+      {&in_cell, "'tint{number}'", true, {1, 0, 0, 1}, ""},
+      {&named, "Ink", false, {}, "'Ink' is not in the palette (palette.yaml: ink, text, tint1)"},
+      {&plain, "ink", false, {}, "'ink' is not in the palette (there is no palette.yaml)"},
+      // Only names are looked up; anything else is not a colour at all.
+      {&named, "dark ink", false, {},
+       "expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / \"#RRGGBBAA\" or a palette name, got 'dark ink'"},
+      {&named, "'2'", false, {},
+       "expected a colour [r, g, b, a] (0..1), \"#RRGGBB\" / \"#RRGGBBAA\" or a palette name, got '2'"},
+  };
+  const Color untouched{0.1f, 0.1f, 0.1f, 0.1f};
+  for (const auto& c : cases) {
+    Color col = untouched;
+    std::string error;
+    EXPECT_EQ(c.reader->color(value(c.text), col, error), c.ok) << c.text;
+    EXPECT_EQ(col, c.ok ? c.value : untouched) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
   }
 }
 

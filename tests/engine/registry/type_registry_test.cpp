@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -73,6 +74,34 @@ TEST_F(Registered, TablesDescribeFieldsAndInheritBaseOnes) {
   EXPECT_EQ(q->field("_panel")->type->kind, FieldKind::ObjectRef);
   EXPECT_EQ(q->field("nope"), nullptr);
   EXPECT_EQ(TypeRegistry::global().find(std::type_index(typeid(Answer)))->name, "TestAnswer");
+}
+
+class Orphan : public Component {
+ public:
+  static void reflect(TypeBuilder<Orphan>&) {}
+};
+class OrphanChild : public Orphan {
+ public:
+  static void reflect(TypeBuilder<OrphanChild>& t) { t.base<Orphan>(); }
+};
+
+// Registered before its base, a type would load with none of the base's fields; it is refused and
+// leaves nothing half-registered, so registering in the right order afterwards works.
+TEST(TypeRegistryTest, ABaseNotYetRegisteredFailsLoudly) {
+  auto& r = TypeRegistry::global();
+  try {
+    r.add<OrphanChild>("TestOrphanChild");
+    FAIL() << "expected std::logic_error";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("TestOrphanChild inherits from engine::(anonymous namespace)::Orphan"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(r.find("TestOrphanChild"), nullptr);
+  r.add<Orphan>("TestOrphan");
+  r.add<OrphanChild>("TestOrphanChild");
+  ASSERT_NE(r.find("TestOrphanChild"), nullptr);
+  EXPECT_TRUE(r.find("TestOrphanChild")->is_a("TestOrphan"));
 }
 
 TEST_F(Registered, InstantiateAppliesDefaultsAndFieldsWriteThroughAddresses) {

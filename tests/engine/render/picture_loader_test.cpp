@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/data/asset_store.h"
 #include "engine/io/crc32.h"
+#include "engine/io/temp_dir.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/sprite.h"
 
@@ -81,6 +82,32 @@ TEST(PictureLoader, RefusesOtherFileTypes) {
   error.clear();
   EXPECT_EQ(load_picture(kDir + "/missing.SVG", "missing.SVG", error), nullptr);
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
+// Sizes around the limits, as file headers only: nothing is decoded on either side of them.
+TEST(PictureLoader, PicturesBeyondThePixelLimitAreRefusedNamingIt) {
+  struct Limit {
+    const char* file;
+    std::string bytes;
+    bool loads;
+  };
+  const Limit limits[] = {
+      {"long.png", png_header(kMaxPictureSide, 2048), true},
+      {"longer.png", png_header(kMaxPictureSide + 1, 1), false},
+      {"many.png", png_header(8192, 4097), false},  // each side allowed, the total not
+      {"long.svg", "<svg width='2048' height='16384'/>", true},
+      {"wide.svg", "<svg viewBox='0 0 20000 10'/>", false},
+  };
+  test::TempDir dir;
+  for (const Limit& l : limits) {
+    test::write_file(dir / l.file, l.bytes);
+    std::string error;
+    const auto picture = load_picture(dir / l.file, l.file, error);
+    EXPECT_EQ(picture != nullptr, l.loads) << l.file << ": " << error;
+    if (l.loads) continue;
+    EXPECT_NE(error.find("picture '" + std::string(l.file) + "': "), std::string::npos) << error;
+    EXPECT_NE(error.find("(16384 pixels on a side, 33554432 in all)"), std::string::npos) << error;
+  }
 }
 
 TEST(PictureLoader, PngHeaderIsCheckedFieldByField) {
