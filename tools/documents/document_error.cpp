@@ -7,7 +7,8 @@ namespace {
 std::string located(const std::string& file, int line, const std::string& message) {
   std::string where = file;
   if (line > 0) {
-    where += ":" + std::to_string(line);
+    where += ':';
+    where += std::to_string(line);
   }
   return where + ": " + message;
 }

@@ -199,7 +199,9 @@ private:
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
     const char* end = g_utf8_next_char(at);
-    return "'" + std::string(at, end) + "' (" + name + ")";
+    std::string quoted = "'";
+    quoted.append(at, end);
+    return quoted + "' (" + name + ")";
   }
 
   static std::vector<LineBox> line_boxes(PangoLayout* layout) {
