@@ -1,19 +1,16 @@
 #include "app/application_controller.h"
 
-#include "app/level_changer_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/io/display.h"
 
 namespace vetrik {
 
-void ApplicationController::InitLevel(LevelChangerController* levelChangerCtrl, AudioController* audioCtrl,
-                                      AudioMusicController* audioMusicCtrl) {
-  if (levelChangerCtrl) {
-    if (auto* display = levelChangerCtrl->engine().find_service<engine::Display>()) {
-      display->set_target_frame_rate(_fps);
-      display->set_vsync(true);
-    }
+void ApplicationController::InitLevel(engine::Engine& engine, LevelChangerController* levelChangerCtrl,
+                                      AudioController* audioCtrl, AudioMusicController* audioMusicCtrl) {
+  if (auto* display = engine.find_service<engine::Display>()) {
+    display->set_target_frame_rate(_fps);
+    display->set_vsync(true);
   }
   _levelChangerCtrl = levelChangerCtrl;
   _audioCtrl = audioCtrl;

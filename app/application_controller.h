@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace engine {
+class Engine;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -30,9 +31,10 @@ class ApplicationController {
   static AudioController* AudioCtrl() { return _audioCtrl; }
   static AudioMusicController* AudioMusicCtrl() { return _audioMusicCtrl; }
 
-  // Registers the current scene's controllers exactly as given (none included) and applies the
-  // frame rate and vertical sync through the changer's engine.
-  static void InitLevel(LevelChangerController* levelChangerCtrl, AudioController* audioCtrl,
+  // Applies the frame rate and vertical sync to the engine of the registering controller's scene,
+  // and registers the current scene's controllers exactly as given (none included). The engine is
+  // passed on its own so that the display settings hold even in a scene without a changer.
+  static void InitLevel(engine::Engine& engine, LevelChangerController* levelChangerCtrl, AudioController* audioCtrl,
                         AudioMusicController* audioMusicCtrl);
 
   // The first object of the scene with exactly this name, inactive ones included; nullptr if none.

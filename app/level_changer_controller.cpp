@@ -49,8 +49,10 @@ void LevelChangerController::check_contract(engine::Scene& scene, ContractReport
   engine::SceneObject* changer = scene.find_any("LevelChanger");
   if (!changer) return;
   auto* ctrl = report.need_component<LevelChangerController>(*changer, "LevelChangerController", "LevelChangerController");
-  if (ctrl && !ctrl->_animator && !changer->get_component<engine::Animator>())
-    report.problem(changer, "LevelChangerController", "needs an Animator with the fade-in and \"FadeOut\" states");
+  if (!ctrl) return;
+  engine::SceneObject* fader = ctrl->_animator ? &ctrl->_animator->object() : changer;
+  // Every scene change goes through this trigger; without it the player stays where they are.
+  report.need_trigger(*fader, "LevelChangerController", "FadeOut");
 }
 
 LevelChangerController* LevelChangerController::of_scene(const engine::Scene& scene) {

@@ -9,12 +9,12 @@
 namespace vetrik {
 
 void LogoSceneController::start() {
-  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), nullptr, nullptr);
+  ApplicationController::InitLevel(engine(), LevelChangerController::of_scene(scene()), nullptr, nullptr);
 }
 
 void LogoSceneController::ToMainScreen() {
-  // The logo's fade-in freed the input; blocked again, the title screen takes no tap before its own
-  // fade-in has ended.
+  // The logo's fade-in freed the input; blocked again through the fade-out, and the title keeps it
+  // blocked until its own fade-in has ended.
   ApplicationController::DoNot(true);
   if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl())
     changer->FadeToLevel(scene().build_index() + 1);

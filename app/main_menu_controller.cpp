@@ -58,7 +58,7 @@ std::string percent_encode_path(const std::string& path) {
 }  // namespace
 
 void MainMenuController::start() {
-  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), object().get_component<AudioController>(), nullptr);
+  ApplicationController::InitLevel(engine(), LevelChangerController::of_scene(scene()), object().get_component<AudioController>(), nullptr);
 
   engine::SceneObject* menuPanel = object().find_child("MainMenuPanel");
   _continueButton = find_inside(menuPanel, "ContinueButton");
@@ -195,6 +195,20 @@ void MainMenuController::check_contract(engine::Scene& scene, ContractReport& re
       report.problem(&o, type, "the privacy policy's address " + *policy + " does not end in " + kPrivacyPolicyEnding);
     if (!document_address(scene.engine(), kBookSetting))
       report.problem(&o, type, "the setting \"book\" gives no address to open");
+    // A document of the content folder must be there: the button would open nothing.
+    const auto* settings = scene.engine().find_service<engine::Settings>();
+    const auto* assets = scene.engine().find_service<engine::AssetStore>();
+    for (std::string_view setting : {kPrivacyPolicySetting, kBookSetting}) {
+      const std::string value = settings->has(setting) ? settings->get(setting) : std::string();
+      std::filesystem::path file;
+      std::string error;
+      std::error_code ec;
+      if (value.empty() || has_scheme(value) || !assets || !assets->resolve(value, file, error)) continue;
+      if (!std::filesystem::is_regular_file(file, ec))
+        report.problem(&o, type,
+                       "the setting \"" + std::string(setting) + "\" names " + value +
+                           ", which is not a file of the content folder");
+    }
   }
 }
 

@@ -14,7 +14,10 @@
 namespace vetrik {
 
 void MainScreenController::start() {
-  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), object().get_component<AudioController>(),
+  // Whichever scene led here, the title takes no tap before its own fade-in has ended (the end of
+  // the fade-in lifts the block).
+  ApplicationController::DoNot(true);
+  ApplicationController::InitLevel(engine(), LevelChangerController::of_scene(scene()), object().get_component<AudioController>(),
                                    object().get_component<AudioMusicController>());
   if (AudioMusicController* music = ApplicationController::AudioMusicCtrl()) music->PlaySound(0);
 }

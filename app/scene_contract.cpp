@@ -1,34 +1,25 @@
 #include "app/scene_contract.h"
 
-#include "app/anim_controller.h"
-#include "app/camera_crop.h"
-#include "app/level_changer_controller.h"
-#include "app/level_image_controller.h"
-#include "app/logo_scene_controller.h"
-#include "app/main_menu_controller.h"
-#include "app/main_screen_controller.h"
-#include "app/scroller.h"
-#include "app/vybor_level_canvas_controller.h"
-#include "dialogue/continue_button_dialogue.h"
-#include "dialogue/cut_scene_controller.h"
-#include "dialogue/dialogue_controller.h"
-#include "dialogue/dialogue_panel_controller.h"
-#include "dialogue/image_dialogue_controller.h"
+#include <algorithm>
+
 #include "engine/anim/animation.h"
-#include "games/choice/viktorina_controller.h"
-#include "games/game_controller.h"
-#include "level/end_game_panel_controller.h"
-#include "level/level_canvas_controller.h"
-#include "level/oshibki_controller.h"
-#include "level/pravila_game_controller.h"
-#include "level/vremia_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/core/number_format.h"
+#include "engine/data/type_registry.h"
 
 namespace vetrik {
 
 void ContractReport::problem(const engine::SceneObject* at, std::string_view type, std::string_view message) {
   std::string line = file_ + ":";
-  if (at) line += " " + at->path();
-  if (!type.empty()) line += " [" + std::string(type) + "]";
+  if (at) {
+    line += ' ';
+    line += at->path();
+  }
+  if (!type.empty()) {
+    line += " [";
+    line += type;
+    line += ']';
+  }
   line += ": ";
   line += message;
   problems_.push_back(std::move(line));
@@ -61,28 +52,84 @@ bool ContractReport::need_clip(engine::SceneObject& o, std::string_view type, st
   return true;
 }
 
+void ContractReport::need_clip_within(engine::SceneObject& o, std::string_view type, std::string_view clip,
+                                      float seconds) {
+  if (!need_clip(o, type, clip)) return;
+  const float length = o.get_component<engine::Animation>()->clip_length(clip);
+  if (length > seconds)
+    problem(&o, type,
+            "the clip \"" + std::string(clip) + "\" lasts " + engine::format_default(length) + " s; the game waits " +
+                engine::format_default(seconds) + " s for it");
+}
+
+const engine::AnimatorState* ContractReport::need_trigger(engine::SceneObject& o, std::string_view type,
+                                                          std::string_view trigger) {
+  auto* animator = o.get_component<engine::Animator>();
+  if (!animator || !animator->controller()) {
+    problem(&o, type, "needs an Animator with a controller that takes the trigger \"" + std::string(trigger) + "\"");
+    return nullptr;
+  }
+  const engine::AnimatorController& controller = *animator->controller();
+  for (const engine::AnimatorTransition& t : controller.transitions)
+    if (t.trigger == trigger)
+      if (const engine::AnimatorState* state = controller.state(t.to)) return state;
+  problem(&o, type,
+          "the animator " + controller.path() + " has no transition on the trigger \"" + std::string(trigger) +
+              "\", which the game sets");
+  return nullptr;
+}
+
+void ContractReport::need_state_within(engine::SceneObject& o, std::string_view type, const engine::AnimatorState& state,
+                                       float seconds, std::string_view waited_by) {
+  if (!state.clip || state.speed <= 0) return;
+  const float length = state.clip->length / state.speed;
+  if (length > seconds)
+    problem(&o, type,
+            "the state \"" + state.name + "\" plays " + state.clip->path() + " for " + engine::format_default(length) +
+                " s; " + std::string(waited_by) + " waits " + engine::format_default(seconds) + " s for it");
+}
+
+namespace {
+
+// Every event of every clip an object's animation player or animator can play must reach an
+// operation of that object: an event no component answers is lost without a word, and the game
+// waits for it for ever (a logo that never moves on, a fade that never loads the next scene).
+void check_animation_events(engine::Scene& scene, ContractReport& report) {
+  auto check_clip = [&report](engine::SceneObject& o, std::string_view type, const engine::AnimationClip& clip) {
+    for (const engine::AnimationEvent& e : clip.events) {
+      std::string why;
+      if (!engine::can_call(o, e.call, e.arg, &why))
+        report.problem(&o, type,
+                       "the clip " + clip.path() + " calls " + e.call + " at " + engine::format_default(e.time) +
+                           " s, which nothing here answers: " + why);
+    }
+  };
+  for (engine::Animation* anim : scene.components_of<engine::Animation>(true)) {
+    if (const auto& clip = anim->default_clip()) check_clip(anim->object(), "Animation", *clip);
+    for (const auto& clip : anim->clips())
+      if (clip && clip != anim->default_clip()) check_clip(anim->object(), "Animation", *clip);
+  }
+  for (engine::Animator* animator : scene.components_of<engine::Animator>(true))
+    if (const auto& controller = animator->controller())
+      for (const engine::AnimatorState& state : controller->states)
+        if (state.clip) check_clip(animator->object(), "Animator", *state.clip);
+}
+
+std::vector<ContractCheck>& contract_checks() {
+  static std::vector<ContractCheck> checks;
+  return checks;
+}
+
+}  // namespace
+
+void add_contract_check(ContractCheck check) {
+  auto& checks = contract_checks();
+  if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+}
+
 void check_scene_contract(engine::Scene& scene, ContractReport& report) {
-  LevelChangerController::check_contract(scene, report);
-  LogoSceneController::check_contract(scene, report);
-  MainScreenController::check_contract(scene, report);
-  MainMenuController::check_contract(scene, report);
-  VyborLevelCanvasController::check_contract(scene, report);
-  LevelImageController::check_contract(scene, report);
-  EndGamePanelController::check_contract(scene, report);
-  CameraCrop::check_contract(scene, report);
-  Scroller::check_contract(scene, report);
-  AnimController::check_contract(scene, report);
-  LevelCanvasController::check_contract(scene, report);
-  OshibkiController::check_contract(scene, report);
-  PravilaGameController::check_contract(scene, report);
-  VremiaController::check_contract(scene, report);
-  GameController::check_contract(scene, report);
-  DialogueController::check_contract(scene, report);
-  DialoguePanelController::check_contract(scene, report);
-  CutSceneController::check_contract(scene, report);
-  ContinueButtonDialogue::check_contract(scene, report);
-  ImageDialogueController::check_contract(scene, report);
-  ViktorinaController::check_contract(scene, report);
+  check_animation_events(scene, report);
+  for (ContractCheck check : contract_checks()) check(scene, report);
 }
 
 }  // namespace vetrik

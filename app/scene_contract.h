@@ -2,7 +2,8 @@
 // The scene contract: the objects, children, components and clips the game's code finds by name
 // and trusts to be there. `vetrik --check` runs these checks on every scene it loads, so a scene that
 // would fail while played is found before anyone plays it. Each controller class that looks things up
-// has a `static void check_contract(engine::Scene&, ContractReport&)` checking all its instances.
+// has a `static void check_contract(engine::Scene&, ContractReport&)` checking all its instances,
+// registered with the type (app/game_types.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@
 
 namespace engine {
 class Animation;
-}
+struct AnimatorState;
+}  // namespace engine
 
 namespace vetrik {
 
@@ -37,6 +39,15 @@ class ContractReport {
   }
   // The object's animation player holds a clip of that name; reported otherwise.
   bool need_clip(engine::SceneObject& o, std::string_view type, std::string_view clip);
+  // The clip of that name on the object's animation player that lasts no longer than the code
+  // waits for it (seconds); reported otherwise.
+  void need_clip_within(engine::SceneObject& o, std::string_view type, std::string_view clip, float seconds);
+  // The state the object's animator enters on the trigger (from some state or "any"), or nullptr
+  // after reporting that the animator or the trigger is missing.
+  const engine::AnimatorState* need_trigger(engine::SceneObject& o, std::string_view type, std::string_view trigger);
+  // The state's clip lasts no longer than the code waits for it; reported otherwise.
+  void need_state_within(engine::SceneObject& o, std::string_view type, const engine::AnimatorState& state,
+                         float seconds, std::string_view waited_by);
 
   const std::vector<std::string>& problems() const { return problems_; }
 
@@ -53,7 +64,13 @@ std::vector<engine::SceneObject*> objects_with(engine::Scene& scene) {
   return out;
 }
 
-// Runs every controller's contract check on a loaded (not yet started) scene.
+using ContractCheck = void (*)(engine::Scene&, ContractReport&);
+
+// Adds a type's check to those check_scene_contract runs, in the order added; a check added before
+// is kept once (register_type adds them).
+void add_contract_check(ContractCheck check);
+
+// Runs every registered contract check on a loaded (not yet started) scene.
 void check_scene_contract(engine::Scene& scene, ContractReport& report);
 
 }  // namespace vetrik

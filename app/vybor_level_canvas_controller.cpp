@@ -19,7 +19,7 @@ constexpr int kLevels = 5;
 }  // namespace
 
 void VyborLevelCanvasController::start() {
-  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), object().get_component<AudioController>(), nullptr);
+  ApplicationController::InitLevel(engine(), LevelChangerController::of_scene(scene()), object().get_component<AudioController>(), nullptr);
   _screenPanel = ApplicationController::GetGameObjectInScene(scene(), "ScreenPanel");
   _rectTransfScrollPanel = ApplicationController::GetGameObjectInScene(scene(), "ScrollPanel");
 }

@@ -44,7 +44,7 @@ void CutSceneController::start() {
   GetImages();
   _dialoguePanel = ApplicationController::GetGameObjectInScene(scene(), kFirstDialoguePanel);
   if (_dialoguePanel) _dialoguePanel->set_active(true);
-  ApplicationController::InitLevel(LevelChangerController::of_scene(scene()), nullptr, nullptr);
+  ApplicationController::InitLevel(engine(), LevelChangerController::of_scene(scene()), nullptr, nullptr);
 }
 
 void CutSceneController::update() {

@@ -214,8 +214,13 @@ void DialogueController::check_contract(engine::Scene& scene, ContractReport& re
     if (auto* audio = report.need_component<AudioController>(*o, type, "AudioController"))
       if (audio->AudioClips().empty() || !audio->AudioClips().front())
         report.problem(o, type, "the AudioController needs a sound 0: every advance plays it");
-    if (!player._animatorLevelCanvas)
+    if (!player._animatorLevelCanvas) {
       report.problem(o, type, "_animatorLevelCanvas is none: the end of a dialogue sets \"End\" on it");
+    } else {
+      // The dialogue box comes in on "Start" and goes on "End"; without them a dialogue never shows or
+      // never leaves.
+      for (const char* trigger : {"Start", "End"}) report.need_trigger(player._animatorLevelCanvas->object(), type, trigger);
+    }
     if (!player._leftDialogueSprite || !player._rightDialogueSprite)
       report.problem(o, type, "both _leftDialogueSprite and _rightDialogueSprite are needed for the box picture");
   }

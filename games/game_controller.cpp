@@ -40,13 +40,22 @@ void GameController::start() {
 
 // The three conditions together: no transition or dialogue holds the input, and this game has not
 // begun yet (or has ended and been activated again). Setting the block in the same frame keeps the
-// start sequence from launching twice.
+// start sequence from launching twice in a frame; the launched flag keeps it from launching again
+// when something else (the pause panel's Resume) lifts the block during the opening.
 void GameController::update() {
-  if (!_levelCanvasCtrl) return;
+  if (!_levelCanvasCtrl || _startLaunched) return;
   if (!ApplicationController::DoNot() && !_levelCanvasCtrl->GameIsStart() && _doNot) {
     ApplicationController::DoNot(true);
+    _startLaunched = true;
     start_routine(StartGame());
   }
+}
+
+void GameController::on_disable() { _startLaunched = false; }
+
+RestartReason GameController::restart_reason() const {
+  if (_estVremiaPanel) return RestartReason::Vremia;
+  return _textOshibkiPanel == kTextNagatiia ? RestartReason::Nagatiia : RestartReason::Oshibki;
 }
 
 engine::Routine GameController::StartGame() {
@@ -81,6 +90,8 @@ engine::Routine GameController::WaitForAnimation(bool) { co_await engine::wait_s
 engine::Routine GameController::WaitForAnimation() { co_await engine::wait_seconds(kReactionTime); }
 
 engine::Routine GameController::EndGame() {
+  // Taken before the clock's flag is cleared below.
+  const RestartReason reason = restart_reason();
   InitForEndGame();
   co_await engine::wait_seconds(kBeforeClosing);
   if (_anim) _anim->set_trigger("End");
@@ -100,15 +111,20 @@ engine::Routine GameController::EndGame() {
   _levelCanvasCtrl->GameIsStart(false);
   _doNot = true;
   _isInitGame = false;
-  if (_levelCanvasCtrl->GameIsRestart())
+  const bool restart = _levelCanvasCtrl->GameIsRestart();
+  if (restart) {
+    _levelCanvasCtrl->show_restart_reason(reason);
     _levelCanvasCtrl->toRestartGame();
-  else if (_nextPanelGO)
+  } else if (_nextPanelGO) {
     _nextPanelGO->set_active(true);
+  }
   _levelCanvasCtrl->ResetOshibkiCtrl();
   _levelCanvasCtrl->ResetVremiaCtrl();
   _levelCanvasCtrl->PravilaIsReady(false);
   InitForAfterEndGame();
-  ApplicationController::DoNot(false);
+  // The restart panel keeps the input blocked, as every overlay does, until the player confirms it
+  // (ResumeFromRestartGame lifts it): nothing else, the pause panel included, opens over it.
+  if (!restart) ApplicationController::DoNot(false);
 }
 
 void GameController::reflect(engine::TypeBuilder<GameController>& t) {
@@ -123,11 +139,25 @@ void GameController::reflect(engine::TypeBuilder<GameController>& t) {
 void GameController::check_contract(engine::Scene& scene, ContractReport& report) {
   const auto games = scene.components_of<GameController>(true);
   if (!games.empty())
-    if (auto* canvas = report.need_object(scene, &games.front()->object(), kType, "LevelMainCanvas"))
+    if (auto* canvas = report.need_object(scene, &games.front()->object(), kType, "LevelMainCanvas")) {
       report.need_component<LevelCanvasController>(*canvas, kType, "LevelCanvasController");
+      // The end sequence closes the counter or clock panel and the rules button in its closing wait.
+      if (auto* counter = canvas->find_child("OshibkiPanel"))
+        report.need_clip_within(*counter, kType, "OshibkaEndAnim", kClosingTime);
+      if (auto* clock = canvas->find_child("VremiaPanel"))
+        report.need_clip_within(*clock, kType, "VremiaEndAnim", kClosingTime);
+      if (auto* button = canvas->find_child("PravilaButton"))
+        report.need_clip_within(*button, kType, "EndPravilaButton", kClosingTime);
+    }
   for (GameController* game : games) {
     engine::SceneObject& o = game->object();
-    report.need_component<engine::Animator>(o, kType, "Animator");
+    if (report.need_component<engine::Animator>(o, kType, "Animator")) {
+      // The rules open, and the next panel comes, when these waits are over, whatever still plays.
+      if (const auto* opening = report.need_trigger(o, kType, "Start"))
+        report.need_state_within(o, kType, *opening, kOpeningTime, "the game's start");
+      if (const auto* closing = report.need_trigger(o, kType, "End"))
+        report.need_state_within(o, kType, *closing, kClosingTime, "the game's end");
+    }
     report.need_component<PravilaGameController>(o, kType, "PravilaGameController");
     if (auto* audio = report.need_component<AudioController>(o, kType, "AudioController")) {
       const int clips = static_cast<int>(audio->AudioClips().size());

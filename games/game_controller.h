@@ -8,12 +8,14 @@
 // A subclass chooses its mode in its InitForStartGame override (set the fields, call the base, then
 // deal its content), runs the base update first in its own, reports mistakes and taps to the level
 // canvas and starts EndGame when won or when the canvas says the limit is reached. Overriding one
-// WaitForAnimation overload hides the others: add `using GameController::WaitForAnimation;`.
+// WaitForAnimation overload hides the others: add `using GameController::WaitForAnimation;`. An
+// override of on_disable calls the base's, which lets a restarted game start again.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
+#include "level/restart_reason.h"
 
 namespace engine {
 class Animation;
@@ -43,8 +45,11 @@ class GameController : public engine::Component {
 
   // The start step: finds the shell and this object's parts and registers as the current game.
   void start() override;
-  // Launches the start sequence on the first frame in which the level is ready for it.
+  // Launches the start sequence on the first frame in which the level is ready for it, once: a
+  // pause during the opening lifts the input block, but the sequence already running goes on.
   void update() override;
+  // A panel put away (its routines die with it) may start afresh when it comes back.
+  void on_disable() override;
 
   // Sets up the counter or the clock panel for the chosen mode.
   virtual void InitForStartGame();
@@ -57,6 +62,11 @@ class GameController : public engine::Component {
 
   // How many effects of its AudioController the game plays (1: the press; 2: also the release).
   virtual int sounds_used() const { return 1; }
+  // What this game counts against its limit, by its mode.
+  RestartReason restart_reason() const;
+  // A game typed on the keyboard (the rebus) reads the letter keys itself; while it is the current
+  // game the level's letter shortcuts (M, I) are off.
+  virtual bool takes_letter_keys() const { return false; }
 
   static void reflect(engine::TypeBuilder<GameController>& t);
   // Every game's object carries an Animator, an AudioController with its effects and a
@@ -83,6 +93,9 @@ class GameController : public engine::Component {
 
  private:
   engine::Routine StartGame();
+
+  // The start sequence has been launched and the game has not ended since.
+  bool _startLaunched = false;
 };
 
 }  // namespace vetrik

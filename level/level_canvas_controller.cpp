@@ -28,8 +28,6 @@ namespace vetrik {
 namespace {
 
 constexpr float kPravilaDelay = 0.2f;
-// The rebus reads the letter keys itself, so the level's letter shortcuts are off while it plays.
-constexpr const char* kRebusGame = "RebusGame";
 
 bool is_active(const engine::SceneObject* o) { return o && o->active_in_hierarchy(); }
 
@@ -62,7 +60,7 @@ void LevelCanvasController::start() {
   _gameIsStart = false;
   _pravilaIsReady = false;
 
-  ApplicationController::InitLevel(_levelChangerCtrl, object().get_component<AudioController>(),
+  ApplicationController::InitLevel(engine(), _levelChangerCtrl, object().get_component<AudioController>(),
                                    object().get_component<AudioMusicController>());
   if (AudioMusicController* music = ApplicationController::AudioMusicCtrl()) {
     const int tracks = static_cast<int>(music->AudioMusic().size());
@@ -77,13 +75,14 @@ void LevelCanvasController::update() {
 }
 
 // Only the first key pressed in this order is handled in a frame. Escape, M and Return end the
-// check whenever pressed; I only for a started game other than the rebus; Space only while the input
-// is free.
+// check whenever pressed; I only for a started game that leaves the letter keys to the level (all
+// but the rebus); Space only while the input is free.
 void LevelCanvasController::handle_keys() {
   const auto* input = engine().find_service<engine::Input>();
   if (!input) return;
   const bool doNot = ApplicationController::DoNot();
-  const bool rebus = _currGame && _currGame->name() == kRebusGame;
+  const GameController* game = _currGame ? _currGame->get_component<GameController>() : nullptr;
+  const bool letters_taken = game && game->takes_letter_keys();
 
   if (input->key_pressed(engine::Key::Escape)) {
     if (doNot && is_active(_pausePanel))
@@ -93,10 +92,10 @@ void LevelCanvasController::handle_keys() {
     return;
   }
   if (input->key_pressed(engine::Key::M)) {
-    if (!rebus && _muteCtrl) _muteCtrl->MuteButton();
+    if (!letters_taken && _muteCtrl) _muteCtrl->MuteButton();
     return;
   }
-  if (input->key_pressed(engine::Key::I) && _gameIsStart && !rebus) {
+  if (input->key_pressed(engine::Key::I) && _gameIsStart && !letters_taken) {
     if (!doNot && _pravilaPanel && !is_active(_pravilaPanel))
       ToPravilaGame();
     else if (doNot && is_active(_pravilaPanel))
@@ -167,6 +166,9 @@ void LevelCanvasController::play_clip(engine::SceneObject* on, const char* clip)
 // --- panels and navigation ---
 
 void LevelCanvasController::Pause() {
+  // The restart and end panels wait for the player's answer with game time frozen; a pause over
+  // them would hide them, and its Resume would run game time under them.
+  if (is_active(_restartPanel) || is_active(_endGamePanel)) return;
   play_click();
   if (_pausePanel) _pausePanel->set_active(true);
   set_time_scale(0);
@@ -255,6 +257,13 @@ void LevelCanvasController::toRestartGame() {
   set_time_scale(0);
   _gameIsPaused = true;
   ApplicationController::DoNot(true);
+}
+
+void LevelCanvasController::show_restart_reason(RestartReason reason) {
+  if (!_restartPanel) return;
+  for (std::size_t i = 0; i < kRestartMessages.size(); ++i)
+    if (engine::SceneObject* message = _restartPanel->find_path(kRestartMessages[i]))
+      message->set_active(i == static_cast<std::size_t>(reason));
 }
 
 void LevelCanvasController::ResumeFromRestartGame() {
@@ -462,8 +471,13 @@ void LevelCanvasController::check_contract(engine::Scene& scene, ContractReport&
       report.need_component<VremiaController>(*o, type, "VremiaController");
     if (auto* o = report.need_child(*canvas, type, "MuteButton"))
       report.need_component<MuteController>(*o, type, "MuteController");
-    for (const char* panel : {"PausePanel", "PravilaGamePanel", "RestartGamePanel", "EndGamePanel"})
-      report.need_child(*canvas, type, panel);
+    for (const char* panel : {"PausePanel", "PravilaGamePanel", "EndGamePanel"}) report.need_child(*canvas, type, panel);
+    if (auto* restart = report.need_child(*canvas, type, "RestartGamePanel"))
+      for (std::string_view message : kRestartMessages)
+        if (!restart->find_path(message))
+          report.problem(restart, type,
+                         "needs the message " + restart->path() + "/" + std::string(message) +
+                             " (one for each of mistakes, taps and time)");
     if (auto* button = report.need_child(*canvas, type, "PravilaButton")) {
       report.need_clip(*button, type, "StartPravilaButton");
       report.need_clip(*button, type, "EndPravilaButton");

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
+#include "level/restart_reason.h"
 
 namespace engine {
 class Animator;
@@ -107,6 +108,9 @@ class LevelCanvasController : public engine::Component {
   void SetSelectElement(engine::SceneObject* element);
   void RefreshCurrTargetElemGame(engine::SceneObject* gamePanel);
   void SetSelectElementPanel(engine::SceneObject* panel, const std::string& element);
+
+  // Shows the restart panel's message for what ran out (before toRestartGame opens the panel).
+  void show_restart_reason(RestartReason reason);
 
   // The panels found at start, for the mini-game base and for tests.
   OshibkiController* oshibki_ctrl() const { return _oshibkiCtrl; }

@@ -34,7 +34,7 @@ class AppTest : public ::testing::Test {
   }
   vetrik::LevelChangerController& changer() { return *h.component<vetrik::LevelChangerController>("LevelChanger"); }
   void register_scene() {
-    ApplicationController::InitLevel(&changer(), h.component<vetrik::AudioController>("Canvas"),
+    ApplicationController::InitLevel(h.engine(), &changer(), h.component<vetrik::AudioController>("Canvas"),
                                      h.component<vetrik::AudioMusicController>("Music"));
   }
 
@@ -116,8 +116,17 @@ TEST_F(AppTest, InitLevelAppliesTheFrameRateAndKeepsExactlyWhatItIsGiven) {
   EXPECT_EQ(ApplicationController::LevelChangeCtrl(), &changer());
   EXPECT_NE(ApplicationController::AudioMusicCtrl(), nullptr);
   // A scene without music drops the previous scene's controller.
-  ApplicationController::InitLevel(&changer(), h.component<vetrik::AudioController>("Canvas"), nullptr);
+  ApplicationController::InitLevel(h.engine(), &changer(), h.component<vetrik::AudioController>("Canvas"), nullptr);
   EXPECT_EQ(ApplicationController::AudioMusicCtrl(), nullptr);
+}
+
+TEST_F(AppTest, InitLevelAppliesTheFrameRateEvenWithoutASceneChanger) {
+  h.display().set_target_frame_rate(30);
+  h.display().set_vsync(false);
+  ApplicationController::InitLevel(h.engine(), nullptr, nullptr, nullptr);
+  EXPECT_EQ(h.display().target_frame_rate(), 60);
+  EXPECT_TRUE(h.display().vsync());
+  EXPECT_EQ(ApplicationController::LevelChangeCtrl(), nullptr);
 }
 
 TEST_F(AppTest, InactiveObjectsAreFoundByNameOnlyThroughTheRegistry) {

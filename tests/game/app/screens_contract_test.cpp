@@ -98,10 +98,13 @@ TEST_F(ScreensContractTest, TheMenuNeedsBothDocumentsAndThePolicyWhereItBelongs)
   h.engine().set_service<engine::Settings>(&settings);
   const std::vector<std::string> found = problems("scenes/menu.yaml");
   h.engine().set_service<engine::Settings>(&h.host().settings());
-  ASSERT_EQ(found.size(), 2u);
+  ASSERT_EQ(found.size(), 3u);
   EXPECT_NE(found[0].find("/MenuCanvas [MainMenuController]: the privacy policy's address file://"), std::string::npos);
   EXPECT_NE(found[0].find("/documents/privacy.pdf does not end in /policy/privacy.pdf"), std::string::npos);
   EXPECT_NE(found[1].find("/MenuCanvas [MainMenuController]: the setting \"book\" gives no address to open"),
+            std::string::npos);
+  EXPECT_NE(found[2].find("/MenuCanvas [MainMenuController]: the setting \"privacy_policy\" names "
+                          "documents/privacy.pdf, which is not a file of the content folder"),
             std::string::npos);
 }
 

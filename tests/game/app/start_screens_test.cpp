@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/audio_controller.h"
 #include "app/audio_music_controller.h"
 #include "app/level_changer_controller.h"
+#include "app/main_menu_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/io/key.h"
 #include "engine/io/settings.h"
@@ -66,14 +68,32 @@ TEST_F(StartScreensTest, TheLogoMovesOnOnlyWhenItsAnimationHasShownIt) {
   EXPECT_EQ(h.scene().name(), "Title");
 }
 
-TEST_F(StartScreensTest, AfterTheLogoTheTitleStillIgnoresTapsDuringItsFadeIn) {
-  load(0);
-  ASSERT_TRUE(step_until([&] { return h.scene().name() == "Title"; }));
-  h.tap(engine::Vec2{0, 0});
-  EXPECT_TRUE(sounds_from("/TitleCanvas").empty());
-  h.step_seconds(kFade + 0.5f);
-  EXPECT_EQ(h.scene().name(), "Title");
-  EXPECT_FALSE(ApplicationController::DoNot());
+// However the title is reached, a tap during its fade-in does nothing; the menu leaves the input
+// free when it fades back to the title.
+TEST_F(StartScreensTest, TheTitleIgnoresTapsDuringItsFadeInWhicheverWayItWasReached) {
+  struct Case {
+    const char* from;
+    std::function<void()> go;
+  };
+  const Case cases[] = {
+      {"the logo", [this] { load(0); }},
+      {"the menu",
+       [this] {
+         open_menu();
+         h.component<vetrik::MainMenuController>("/MenuCanvas")->ToMainScreen();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    ApplicationController::Reset();
+    c.go();
+    ASSERT_TRUE(step_until([&] { return h.scene().name() == "Title"; }));
+    h.tap(engine::Vec2{0, 0});
+    EXPECT_TRUE(sounds_from("/TitleCanvas").empty());
+    h.step_seconds(kFade + 0.5f);
+    EXPECT_EQ(h.scene().name(), "Title");
+    EXPECT_FALSE(ApplicationController::DoNot());
+  }
 }
 
 TEST_F(StartScreensTest, TheTitleStartsItsMusicAndIgnoresThePlayerDuringItsFadeIn) {

@@ -2,6 +2,7 @@
 // the three accounting modes, the end sequence with its successor or its restart, and the input
 // block that holds a game back.
 #include "engine/anim/animator.h"
+#include "engine/io/key.h"
 #include "game/games/probe_games.h"
 #include "game/level/shell_fixture.h"
 
@@ -150,8 +151,7 @@ TEST_F(GameBaseTest, ReachingTheLimitOpensTheRestartPanelAndConfirmingDealsAgain
   play_to_game();
   mistakes(g, 2);
   EXPECT_TRUE(canvas().GameIsRestart());
-  h.step_seconds(1.6f);
-  EXPECT_FALSE(active("/SecondGame"));
+  wait_for_end_of_game("/SecondGame");
   EXPECT_FALSE(active("/NextPanel"));
   EXPECT_TRUE(active(kRestart));
   EXPECT_EQ(time_scale(), 0.0f);
@@ -177,7 +177,7 @@ TEST_F(GameBaseTest, ATapsGameRestartsWhenItsTapsReachTheLimit) {
   EXPECT_EQ(canvas().KolOshibok(), 0);
   mistakes(g, 1);
   EXPECT_EQ(canvas().KolOshibok(), 1);
-  h.step_seconds(1.6f);
+  wait_for_end_of_game("/TapsGame");
   EXPECT_TRUE(active(kRestart));
 }
 
@@ -217,6 +217,67 @@ TEST_F(GameBaseTest, AGameActivatedWhileTheInputIsBlockedWaitsForTheBlockToLift)
   h.step();
   EXPECT_EQ(g.deals, 1);
   EXPECT_TRUE(ApplicationController::DoNot());
+}
+
+// A pause during the opening lifts the input block when it is resumed; the start sequence that is
+// already running goes on, and no second one starts.
+TEST_F(GameBaseTest, PauseAndResumeDuringTheOpeningDoNotStartTheGameTwice) {
+  auto& g = game<CountProbe>("CountGame");
+  activate("CountGame");
+  h.step_seconds(0.3f);
+  canvas().Pause();
+  h.step_seconds(0.5f);
+  canvas().Resume();
+  h.step();
+  EXPECT_EQ(g.deals, 1);
+  wait_for_rules();
+  h.step_seconds(1.0f);
+  EXPECT_EQ(g.deals, 1);
+  close_rules();
+  mistakes(g, 1);
+  EXPECT_EQ(count_label(), "1/3");
+}
+
+// The restart panel waits for the player's answer: the input stays blocked, Escape and the pause
+// button do not open the pause panel over it, and its confirmation frees the input again.
+TEST_F(GameBaseTest, NothingOpensOverTheRestartPanel) {
+  auto& g = game<CountProbe>("SecondGame");
+  activate("SecondGame");
+  play_to_game();
+  mistakes(g, 2);
+  wait_for_end_of_game("/SecondGame");
+  h.step();
+  EXPECT_TRUE(ApplicationController::DoNot());
+  h.press_key(engine::Key::Escape);
+  EXPECT_FALSE(active("/LevelMainCanvas/PausePanel"));
+  canvas().Pause();
+  EXPECT_FALSE(active("/LevelMainCanvas/PausePanel"));
+  EXPECT_EQ(time_scale(), 0.0f);
+  ASSERT_TRUE(h.tap("/LevelMainCanvas/RestartGamePanel/ConfirmButton"));
+  EXPECT_FALSE(ApplicationController::DoNot());
+  EXPECT_FALSE(active(kRestart));
+}
+
+// The restart panel says what ran out: mistakes, taps or time.
+TEST_F(GameBaseTest, TheRestartPanelSaysWhatRanOut) {
+  struct Case {
+    const char* game;
+    const char* message;
+  };
+  const Case cases[] = {{"SecondGame", "MessageOshibki"}, {"TapsGame", "MessageNagatiia"}, {"TimerGame", "MessageVremia"}};
+  const char* messages[] = {"MessageOshibki", "MessageNagatiia", "MessageVremia"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    ApplicationController::Reset();
+    load(kGamesLevel);
+    ASSERT_TRUE(step_until([] { return !ApplicationController::DoNot(); }));
+    activate(c.game);
+    play_to_game();
+    if (auto* counting = object(std::string("/") + c.game).get_component<CountProbe>()) mistakes(*counting, 3);
+    wait_for_end_of_game(std::string("/") + c.game);
+    for (const char* m : messages)
+      EXPECT_EQ(active(std::string(kRestart) + "/Panel/" + m), std::string(m) == c.message) << m;
+  }
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(QuizTest, TheLastQuestionAnsweredRightEndsTheQuizAndOpensTheNextPanel) {
   EXPECT_TRUE(active(kQuiz));
   choose(slot_where(true));
   EXPECT_TRUE(quiz().DoNot());
-  h.step_seconds(1.6f);
+  wait_for_end_of_game(kQuiz);
   EXPECT_FALSE(active(kQuiz));
   EXPECT_TRUE(active("/NextPanel"));
   EXPECT_FALSE(active(kRestart));
@@ -231,7 +231,7 @@ TEST_F(QuizTest, AQuizOfOneQuestionEndsWithItsRightAnswer) {
   choose(slot_where(true));
   EXPECT_TRUE(quiz().DoNot());
   EXPECT_TRUE(canvas().GameIsStart());
-  h.step_seconds(1.6f);
+  wait_for_end_of_game(kQuiz);
   EXPECT_FALSE(active(kQuiz));
   EXPECT_TRUE(active("/NextPanel"));
   EXPECT_FALSE(canvas().GameIsStart());
@@ -242,7 +242,7 @@ TEST_F(QuizTest, TheThirdMistakeRestartsTheQuizWithANewDealOfAllQuestions) {
   choose(slot_where(true));
   for (int i = 0; i < 3; ++i) choose(slot_where(false));
   EXPECT_TRUE(canvas().GameIsRestart());
-  h.step_seconds(1.6f);
+  wait_for_end_of_game(kQuiz);
   ASSERT_TRUE(active(kRestart));
   EXPECT_FALSE(active("/NextPanel"));
   ASSERT_TRUE(h.tap("/LevelMainCanvas/RestartGamePanel/ConfirmButton"));
@@ -257,7 +257,7 @@ TEST_F(QuizTest, TheThirdMistakeRestartsTheQuizWithANewDealOfAllQuestions) {
     EXPECT_EQ(position(), i);
     choose(slot_where(true));
   }
-  h.step_seconds(1.6f);
+  wait_for_end_of_game(kQuiz);
   EXPECT_TRUE(active("/NextPanel"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(QuizTest, AQuestionWithFewerAnswersThanLabelsLeavesTheRestEmptyAndSilent)
   EXPECT_EQ(quiz_sounds(), 0);
   EXPECT_FALSE(quiz().DoNot());
   choose(slot_where(true));
-  h.step_seconds(1.6f);
+  wait_for_end_of_game(kQuiz);
   EXPECT_FALSE(active(kQuiz));  // its one question answered: the quiz is over
 }
 

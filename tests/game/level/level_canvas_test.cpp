@@ -26,9 +26,22 @@ constexpr const char* kQuiz = "/Viktorina";
 constexpr const char* kPause = "/LevelMainCanvas/PausePanel";
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 
+// A game typed on the keyboard, as the rebus is: it keeps the letter keys for itself.
+class TypingProbe : public vetrik::GameController {
+ public:
+  bool takes_letter_keys() const override { return true; }
+};
+
 class LevelCanvasTest : public shell_test::ShellFixture {
  protected:
   void SetUp() override { load(kQuizLevel); }
+  // The started game the canvas knows becomes a typing game (its panel never starts here).
+  void make_current_game_typing() {
+    engine::SceneObject& typing = h.scene().create_object("TypingGame");
+    typing.set_active(false);
+    typing.add_component<TypingProbe>();
+    canvas().CurrGame(&typing);
+  }
   vetrik::GameController& quiz() { return *object(kQuiz).get_component<vetrik::GameController>(); }
   std::uint64_t music_source() { return ApplicationController::AudioMusicCtrl()->AudioSource()->object().id(); }
   // Several keys down in one frame, then up.
@@ -130,9 +143,9 @@ TEST_F(LevelCanvasTest, MMutesTheMusicForRealAndTwiceRestoresIt) {
   EXPECT_FALSE(h.audio().muted(music_source()));
 }
 
-TEST_F(LevelCanvasTest, TheRebusKeepsTheLetterKeysAndITheRulesFallsThroughToLaterKeys) {
+TEST_F(LevelCanvasTest, ATypingGameKeepsTheLetterKeysAndITheRulesFallsThroughToLaterKeys) {
   play_to_game();
-  object(kQuiz).set_name("RebusGame");
+  make_current_game_typing();
   h.press_key(Key::M);
   EXPECT_FALSE(h.audio().muted(music_source()));
   press_together({Key::I, Key::H});
@@ -172,7 +185,7 @@ TEST_F(LevelCanvasTest, OnlyTheFirstKeyInOrderIsHandledInAFrame) {
     } else {
       play_to_game();
       if (c.setup == Setup::Paused) canvas().Pause();
-      if (c.setup == Setup::Rebus) object(kQuiz).set_name("RebusGame");
+      if (c.setup == Setup::Rebus) make_current_game_typing();
     }
     const auto shots = h.screenshots().size();
     press_together(c.keys);

@@ -56,6 +56,11 @@ class ShellFixture : public game_test::GameTest {
     wait_for_rules();
     close_rules();
   }
+  // Until the game's end sequence is over: the panel is put away, and in the same frame the next
+  // panel or the restart panel has come.
+  void wait_for_end_of_game(const std::string& game) {
+    ASSERT_TRUE(step_until([&] { return !active(game); })) << game << " did not end";
+  }
 };
 
 }  // namespace shell_test

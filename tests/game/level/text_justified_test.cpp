@@ -125,7 +125,7 @@ class TextJustifiedTest : public ::testing::Test {
       // It still lays out on one line, and is as wide as can be: one more space breaks it.
       EXPECT_EQ(lines_of(after), 1);
       std::string wider = after;
-      wider.insert(wider.find(' '), " ");
+      wider.insert(wider.find(' '), 1, ' ');
       EXPECT_EQ(lines_of(wider), 2);
       EXPECT_EQ(lines_of(TextJustified::GenerateSentenceWithSpace(words_of(after), n + 1) + " "), 2);
     }

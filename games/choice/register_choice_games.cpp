@@ -1,0 +1,16 @@
+#include "games/choice/register_choice_games.h"
+
+#include "app/game_types.h"
+#include "games/choice/otvet.h"
+#include "games/choice/viktorina_controller.h"
+#include "games/choice/vopros.h"
+
+namespace vetrik {
+
+void register_choice_games() {
+  register_type<Otvet>("Otvet");
+  register_type<Vopros>("Vopros");
+  register_type<ViktorinaController>("ViktorinaController");
+}
+
+}  // namespace vetrik

@@ -1,0 +1,14 @@
+#include "games/register_games.h"
+
+#include "app/game_types.h"
+#include "games/choice/register_choice_games.h"
+#include "games/game_controller.h"
+
+namespace vetrik {
+
+void register_games() {
+  register_type<GameController>("GameController");
+  register_choice_games();
+}
+
+}  // namespace vetrik

@@ -1,0 +1,15 @@
+#pragma once
+// What ran out when a mini-game must be played again: the restart panel says it in words.
+#include <array>
+#include <string_view>
+
+namespace vetrik {
+
+enum class RestartReason { Oshibki, Nagatiia, Vremia };
+
+// The restart panel's message for each reason, a path below "RestartGamePanel"; the panel shows
+// the one and hides the others.
+inline constexpr std::array<std::string_view, 3> kRestartMessages = {"Panel/MessageOshibki", "Panel/MessageNagatiia",
+                                                                     "Panel/MessageVremia"};
+
+}  // namespace vetrik
