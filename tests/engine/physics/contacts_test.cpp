@@ -252,7 +252,9 @@ TEST_F(Contacts, SweepFindsTheSamePairsAsTestingAll) {
   std::uniform_real_distribution<float> angle(0, 90);
   std::vector<Collider*> all;
   for (int i = 0; i < 300; ++i) {
-    SceneObject& o = s.create_object(std::string("O") + std::to_string(i));
+    std::string name = "O";
+    name += std::to_string(i);
+    SceneObject& o = s.create_object(name);
     o.set_local_position({pos(rng), pos(rng) * 0.5f});
     o.set_rotation(angle(rng));
     Collider* c = nullptr;

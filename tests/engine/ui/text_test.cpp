@@ -25,7 +25,12 @@ class CountingMetrics : public TtfFontMetrics {
 // A label that shows its text in capitals, as game labels replace what is drawn.
 class ShoutingText : public Text {
  public:
-  std::string text() const override { return std::string("<") + Text::text() + ">"; }
+  std::string text() const override {
+    std::string shown = "<";
+    shown += Text::text();
+    shown += '>';
+    return shown;
+  }
 };
 
 class TextTest : public ::testing::Test {
