@@ -31,29 +31,17 @@ void ViktorinaController::InitForStartGame() {
   SetVoprosText(0);
 }
 
-// Records already drawn are marked and drawn again; each answer position takes one draw or more,
-// and the last one always finds an unmarked answer.
+// Every question once, in a uniformly random order, each with its answers in a uniformly random
+// order, so that no answer slot is likelier than another to hold the right answer. The records end
+// marked as drawn.
 void ViktorinaController::SetRandomVoprosy() {
-  for (Vopros& v : _voprosy) {
-    for (Otvet& o : v.Otvety()) o.EstVybran(false);
-    v.EstVybran(false);
-  }
   engine::Random& random = engine().random();
-  const int n = static_cast<int>(_voprosy.size());
-  for (int taken = 0; taken < n; ++taken) {
-    int a = random.range(0, n);
-    while (_voprosy[static_cast<std::size_t>(a)].EstVybran()) a = random.range(0, n);
-    Vopros& vopros = _voprosy[static_cast<std::size_t>(a)];
-    _voprosyRandom.push_back(&vopros);
-    std::vector<Otvet>& otvety = vopros.Otvety();
-    const int m = static_cast<int>(otvety.size());
-    for (int p = 0; p < m; ++p) {
-      int q = random.range(0, m);
-      while (otvety[static_cast<std::size_t>(q)].EstVybran()) q = random.range(0, m);
-      std::swap(otvety[static_cast<std::size_t>(p)], otvety[static_cast<std::size_t>(q)]);
-      otvety[static_cast<std::size_t>(q)].EstVybran(true);
-    }
-    vopros.EstVybran(true);
+  for (Vopros& v : _voprosy) _voprosyRandom.push_back(&v);
+  random.shuffle(_voprosyRandom);
+  for (Vopros* vopros : _voprosyRandom) {
+    random.shuffle(vopros->Otvety());
+    for (Otvet& o : vopros->Otvety()) o.EstVybran(true);
+    vopros->EstVybran(true);
   }
 }
 

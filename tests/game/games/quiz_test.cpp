@@ -2,6 +2,7 @@
 // and by key, right and wrong reactions, the end of the quiz and its restart after three mistakes,
 // and content the quiz must survive.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,6 +117,36 @@ TEST_F(QuizTest, TheDealFollowsTheSeed) {
     deals.insert(deal());
   }
   EXPECT_GT(deals.size(), 1u);
+}
+
+// Dealt again and again, the right answer of a question (written first in the scene) lands in each
+// of the four slots about a quarter of the time, and each question comes first about a third.
+TEST_F(QuizTest, TheRightAnswerIsInEverySlotAlikeOverManyDeals) {
+  ASSERT_TRUE(step_until([&] { return quiz().tek_vopros() != nullptr; }));
+  constexpr int kDeals = 2000;
+  int right_in_slot[4] = {};
+  std::map<std::string, int> first;
+  for (std::uint32_t seed = 1; seed <= kDeals; ++seed) {
+    h.engine().random().seed(seed);
+    quiz().InitForStartGame();
+    ++first[quiz().voprosy_random().front()->TextVoprosa()];
+    for (const Vopros* v : quiz().voprosy_random()) {
+      if (v->TextVoprosa() != "Из чего в основном состоит природный газ?") continue;
+      for (int k = 0; k < 4; ++k)
+        if (v->Otvety()[static_cast<std::size_t>(k)].EstTrue()) ++right_in_slot[k];
+    }
+  }
+  // 500 expected in each slot, 667 for each first question; 15 % is more than three standard
+  // deviations.
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_GT(right_in_slot[k], 425) << "slot " << k + 1;
+    EXPECT_LT(right_in_slot[k], 575) << "slot " << k + 1;
+  }
+  ASSERT_EQ(first.size(), 3u);
+  for (const auto& [question, count] : first) {
+    EXPECT_GT(count, 567) << question;
+    EXPECT_LT(count, 767) << question;
+  }
 }
 
 TEST_F(QuizTest, ARightAnswerMovesOnAndAWrongOneCountsAndKeepsTheQuestion) {
