@@ -34,6 +34,7 @@ TextLayoutSettings Text::settings() const {
   s.horizontal_wrap = _horizontalWrap;
   s.vertical_overflow = _verticalOverflow;
   s.rect_size = object().rect_size();
+  s.inset = kInsetPerFontSize * static_cast<float>(_fontSize);
   return s;
 }
 

@@ -21,6 +21,10 @@ class Text : public Graphic, public RaycastTarget {
  public:
   // Content files may not write a font size beyond the height of the whole reference picture.
   static constexpr int kMaxFontSize = 1080;
+  // Every label keeps this much of its font size free at its rect's left and right edges: a glyph
+  // that ends a full line (justified ones always do) would otherwise touch the edge, or be cut by a
+  // mask there.
+  static constexpr float kInsetPerFontSize = 0.1f;
 
   virtual std::string text() const { return _text; }
   virtual void set_text(std::string text) { _text = std::move(text); }

@@ -23,7 +23,7 @@ class Breaker {
  public:
   Breaker(std::string_view text, const TextLayoutSettings& s, FontMetrics& m)
       : text_(text), file_(m.resolve(s.font_file)), size_(s.size), metrics_(m),
-        max_width_(s.rect_size.x) {
+        max_width_(s.rect_size.x - 2 * s.inset) {
     for (std::size_t pos = 0; pos < text.size();) {
       offsets_.push_back(pos);
       chars_.push_back(utf8_next(text, pos));
@@ -161,7 +161,7 @@ TextLayoutResult layout(std::string_view utf8, const TextLayoutSettings& setting
   const float top = row == 0 ? 0.0f : row == 1 ? (rect.y - shown_height) / 2 : rect.y - shown_height;
   for (std::size_t i = 0; i < r.lines.size(); ++i) {
     TextLine& l = r.lines[i];
-    l.position.x = column == 0 ? 0.0f : column == 1 ? (rect.x - l.width) / 2 : rect.x - l.width;
+    l.position.x = column == 0 ? settings.inset : column == 1 ? (rect.x - l.width) / 2 : rect.x - settings.inset - l.width;
     l.position.y = top + static_cast<float>(i) * r.line_pitch;
   }
   return r;

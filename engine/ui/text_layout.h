@@ -10,6 +10,8 @@
 //   of the text hang the same way.
 // - A line feed always ends its line and belongs to it; text that ends with a line feed has an empty
 //   last line after it.
+// - Lines keep `inset` free at the rect's left and right edges: they wrap within the width between
+//   and align to it, so that no glyph touches the rect's edge.
 // - A single word wider than the rect is broken between characters (at least one per line).
 // - With overflow wrapping only line feeds break lines.
 // - Lines are placed line_height * line_spacing apart; the text's preferred height is the height of
@@ -47,6 +49,7 @@ struct TextLayoutSettings {
   HorizontalWrap horizontal_wrap = HorizontalWrap::Wrap;
   VerticalOverflow vertical_overflow = VerticalOverflow::Overflow;
   Vec2 rect_size;
+  float inset = 0;  // kept free at the rect's left and right edges
 
   bool operator==(const TextLayoutSettings&) const = default;
 };

@@ -96,6 +96,7 @@ class Harness {
   const std::vector<std::string>& screenshots() const { return display_.screenshots(); }
   bool quit_requested() const { return app_.quit_requested(); }
   HeadlessDisplay& display() { return display_; }
+  HeadlessApp& app() { return app_; }
   const DrawList& draw_list() { return host_->render().last_list(); }
 
   Vec2 world_to_screen(Vec2 world);

@@ -245,6 +245,7 @@ int Program::run() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float real_dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last = now;
+    app.poll_openers();
     engine.step(real_dt);
     ++frames_run_;
 

@@ -316,9 +316,12 @@ void SdlRenderer::draw_text(const DrawItem& item) {
     if (!visible(p.x - line_height, p.y - line_height, p.x + line.width * map_.scale + line_height,
                  p.y + 2 * line_height))
       continue;
-    const CachedTexture* t = texts_.line(item.font, pixels, color, line.text);
+    // The line spans exactly the width the layout gave it, edges on whole pixels.
+    const int left = static_cast<int>(std::lround(p.x));
+    const int width = static_cast<int>(std::lround(p.x + line.width * map_.scale)) - left;
+    const CachedTexture* t = texts_.line(item.font, pixels, color, line.text, width);
     if (!t) continue;
-    const SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), t->width, t->height};
+    const SDL_Rect dst{left, static_cast<int>(std::lround(p.y)), t->width, t->height};
     if (compositor_) {
       compositor_->copy(t->pixels, {0, 0, t->width, t->height}, dst.x, dst.y, SDL_Color{255, 255, 255, color.a});
       continue;

@@ -9,7 +9,9 @@
 //   the colour. SVG pictures are rasterized at the size they are drawn at (texture_cache.h). When
 //   SDL's software renderer draws, a turned picture is one rotated copy instead (see copy_turned).
 // - Text: each line rendered in the item's colour at its on-screen pixel size, with the same TTF
-//   font the layout measured, placed with its box's top-left corner at the line's origin. Text
+//   font the layout measured, stretched to the width the layout measured for it (text_cache.h) and
+//   placed with its box's top-left corner at the line's origin: at every window size a line fills
+//   the very box the layout gave it. Text
 //   larger than kMaxTextPixels, or lines wider than kMaxTextWidth, are left out: no screen shows
 //   them, and their pictures would take gigabytes.
 // - Meshes: triangles with their vertex colours.

@@ -17,15 +17,16 @@ bool has_no_display() {
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const WindowSettings& settings, std::string& error) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                settings.width, settings.height, flags);
+                                settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 160, 90);
+  // Created as a window and then switched, so that full screen is the same with or without a window
+  // manager (see enter_fullscreen).
+  if (settings.fullscreen) w->enter_fullscreen();
 
   const bool no_display = has_no_display();
   // Offscreen, SDL would otherwise keep the software renderer's pixels in a texture of a GL
@@ -68,12 +69,32 @@ Vec2 SdlWindow::screen_size() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlWindow::set_resolution(int width, int height, bool fullscreen) {
-  if (fullscreen) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return;
+void SdlWindow::enter_fullscreen() {
+  if (fullscreen()) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  windowed_ = {w, h};
+  // Without a window manager nobody acts on the full-screen request, yet SDL takes the window to be
+  // as large as the display and draws that much into it: the picture comes out enlarged and cut.
+  // Covering the display first makes that true either way; a window manager then takes over.
+  SDL_Rect bounds;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
   }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::leave_fullscreen(int width, int height) {
+  if (!fullscreen() && (width <= 0 || height <= 0)) return;
   SDL_SetWindowFullscreen(window_, 0);
+  // Without a window manager the window keeps the display's size: the windowed size is set again
+  // explicitly, which also tells the renderer its output changed.
+  if (width <= 0 || height <= 0) {
+    width = windowed_.x;
+    height = windowed_.y;
+  }
   if (width <= 0 || height <= 0) return;
   SDL_Rect usable;
   const int display = SDL_GetWindowDisplayIndex(window_);
@@ -85,6 +106,13 @@ void SdlWindow::set_resolution(int width, int height, bool fullscreen) {
   }
   SDL_SetWindowSize(window_, width, height);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlWindow::set_resolution(int width, int height, bool fullscreen) {
+  if (fullscreen)
+    enter_fullscreen();
+  else
+    leave_fullscreen(width, height);
 }
 
 bool SdlWindow::fullscreen() const {
@@ -99,7 +127,10 @@ void SdlWindow::set_vsync(bool on) {
 }
 
 void SdlWindow::toggle_fullscreen() {
-  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (fullscreen())
+    leave_fullscreen(0, 0);
+  else
+    enter_fullscreen();
 }
 
 bool SdlWindow::handle_event(const SDL_Event& e) {

@@ -45,8 +45,9 @@ class SdlWindow : public Display {
 
   // --- Display ---
   Vec2 screen_size() const override;
-  // Full screen is the desktop's full screen (its own resolution; the picture is letterboxed); a
-  // window gets the size asked for, shrunk to fit the display.
+  // Full screen is the desktop's full screen (its own resolution; the picture is letterboxed), with
+  // or without a window manager; a window gets the size asked for, shrunk to fit the display, and
+  // leaving full screen without a size asked for gives back the size the window had before it.
   void set_resolution(int width, int height, bool fullscreen) override;
   bool fullscreen() const override;
   int target_frame_rate() const override { return frame_rate_; }
@@ -73,6 +74,9 @@ class SdlWindow : public Display {
 
  private:
   SdlWindow() = default;
+  void enter_fullscreen();
+  // To the given size, or (0, 0) to the one before full screen.
+  void leave_fullscreen(int width, int height);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -81,6 +85,7 @@ class SdlWindow : public Display {
   bool vsync_ = true;
   bool vsync_active_ = false;
   int frame_rate_ = -1;
+  SDL_Point windowed_{0, 0};  // the window's size before full screen, window coordinates
   std::filesystem::path screenshot_folder_;
   std::vector<std::string> screenshots_;
 };

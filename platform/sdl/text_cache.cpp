@@ -6,15 +6,36 @@
 
 namespace engine {
 
+namespace {
+
+// The line's pixels `width` wide, its height kept; the source is freed. The filter mixes in the
+// colour of transparent pixels, so the line's one colour is painted back over every pixel after it.
+SDL_Surface* stretched(SDL_Surface* source, int width, std::uint32_t rgb) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, source->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_FreeSurface(source);
+  if (!out) return nullptr;
+  for (int y = 0; y < out->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < out->w; ++x) row[x] = (row[x] & 0xFF000000u) | rgb;
+  }
+  return out;
+}
+
+}  // namespace
+
 TextCache::TextCache(SDL_Renderer* renderer, TtfFontMetrics& fonts, DrawProblems& problems,
                      std::size_t budget_bytes, TextureStore store)
     : renderer_(renderer), fonts_(fonts), problems_(problems), store_(store), lines_(budget_bytes) {}
 
 const CachedTexture* TextCache::line(const std::string& font_file, int pixel_size, SDL_Color color,
-                                     const std::string& text) {
-  if (text.empty() || pixel_size <= 0) return nullptr;
+                                     const std::string& text, int width) {
+  if (text.empty() || pixel_size <= 0 || width <= 0) return nullptr;
   const std::uint32_t rgb = static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
-  Key key{font_file, pixel_size, rgb, text};
+  Key key{font_file, pixel_size, rgb, text, width};
   if (const CachedTexture* t = lines_.find(key)) return t;
 
   const std::string font_key = "font:" + font_file;
@@ -33,20 +54,20 @@ const CachedTexture* TextCache::line(const std::string& font_file, int pixel_siz
                               TTF_GetError());
     return nullptr;
   }
-  if (store_ == TextureStore::Pixels) {
-    // The compositor draws from ARGB8888, which blended text normally is already.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-      SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(surface);
-      surface = converted;
-    }
-    if (!surface) {
-      problems_.report_once("line-pixels:" + font_file, "a line of text in font '" + fonts_.resolve(font_file) +
-                                                            "' cannot be converted: " + SDL_GetError());
-      return nullptr;
-    }
-    return &lines_.insert(std::move(key), CachedTexture{nullptr, surface, surface->w, surface->h});
+  // Stretching and the compositor take ARGB8888, which blended text normally is already.
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
   }
+  if (surface && surface->w != width) surface = stretched(surface, width, rgb);
+  if (!surface) {
+    problems_.report_once("line-pixels:" + font_file, "a line of text in font '" + fonts_.resolve(font_file) +
+                                                          "' cannot be converted: " + SDL_GetError());
+    return nullptr;
+  }
+  if (store_ == TextureStore::Pixels)
+    return &lines_.insert(std::move(key), CachedTexture{nullptr, surface, surface->w, surface->h});
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const CachedTexture made{texture, nullptr, surface->w, surface->h};
   SDL_FreeSurface(surface);

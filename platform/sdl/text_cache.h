@@ -1,6 +1,8 @@
 #pragma once
-// Rendered lines of text: each (font file, pixel size, colour, text) is rendered once, with the very
-// TTF fonts the layout measured with. The colour is rendered in rather than tinted at drawing time,
+// Rendered lines of text: each (font file, pixel size, colour, text, width) is rendered once, with
+// the very TTF fonts the layout measured with, and stretched to the width the layout gave the line:
+// the layout measures at the label's own size, and at other pixel sizes glyph widths do not scale
+// exactly (hinting, whole-pixel advances), so a line drawn as rendered would run past its box. The colour is rendered in rather than tinted at drawing time,
 // which would send every copy down a slower path; its alpha is left to the drawing, so fades reuse
 // the texture. Kept within a byte budget, least recently used out first, as SDL textures or as
 // plain pixels (TextureStore). A font that cannot be opened is reported once, naming the file.
@@ -25,9 +27,10 @@ class TextCache {
   TextCache(SDL_Renderer* renderer, TtfFontMetrics& fonts, DrawProblems& problems,
             std::size_t budget_bytes = kDefaultBudget, TextureStore store = TextureStore::SdlTextures);
 
-  // The texture of one line in the colour's red, green and blue (opaque), or nullptr for an empty
-  // line or when it cannot be rendered.
-  const CachedTexture* line(const std::string& font_file, int pixel_size, SDL_Color color, const std::string& text);
+  // The texture of one line in the colour's red, green and blue (opaque), `width` pixels wide, or
+  // nullptr for an empty line or when it cannot be rendered.
+  const CachedTexture* line(const std::string& font_file, int pixel_size, SDL_Color color, const std::string& text,
+                            int width);
   void end_frame() { lines_.end_frame(); }
 
   // How many lines were rendered anew.
@@ -41,13 +44,14 @@ class TextCache {
     int size = 0;
     std::uint32_t rgb = 0;
     std::string text;
+    int width = 0;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
       const std::hash<std::string> h;
       return h(k.font) ^ (h(k.text) * 31) ^ (std::hash<int>()(k.size) * 0x9E3779B97F4A7C15ull) ^
-             (std::hash<std::uint32_t>()(k.rgb) * 0xC2B2AE3D27D4EB4Full);
+             (std::hash<std::uint32_t>()(k.rgb) * 0xC2B2AE3D27D4EB4Full) ^ (std::hash<int>()(k.width) * 0x165667B19E3779F9ull);
     }
   };
 

@@ -178,30 +178,71 @@ TEST_F(CacheTest, BudgetIsKeptBetweenFramesLeastRecentlyUsedOutFirst) {
   EXPECT_LE(cache.bytes(), kBudget);
 }
 
-TEST_F(CacheTest, TextLinesRenderOncePerFontSizeAndTextWithinTheirBudget) {
+TEST_F(CacheTest, TextLinesRenderOncePerFontSizeTextAndWidthWithinTheirBudget) {
   TtfFontMetrics fonts(VETRIK_DEFAULT_FONT);
   const std::string font = VETRIK_DEFAULT_FONT;
   TextCache cache(canvas_.renderer(), fonts, problems_, 100'000);
+  const std::string text = "Природный газ";
+  auto natural = [&](int size) { return static_cast<int>(fonts.measure(font, size, text)); };
   for (int frame = 0; frame < 10; ++frame) {
-    ASSERT_NE(cache.line(font, 40, kInk, "Природный газ"), nullptr);
+    ASSERT_NE(cache.line(font, 40, kInk, text, natural(40)), nullptr);
     cache.end_frame();
   }
   EXPECT_EQ(cache.renders(), 1);
   // A fade changes only the alpha, which drawing applies; another colour is another texture.
-  ASSERT_NE(cache.line(font, 40, SDL_Color{0x2B, 0x3A, 0x55, 90}, "Природный газ"), nullptr);
+  ASSERT_NE(cache.line(font, 40, SDL_Color{0x2B, 0x3A, 0x55, 90}, text, natural(40)), nullptr);
   EXPECT_EQ(cache.renders(), 1);
-  ASSERT_NE(cache.line(font, 40, SDL_Color{0xFF, 0xCA, 0x28, 255}, "Природный газ"), nullptr);
+  ASSERT_NE(cache.line(font, 40, SDL_Color{0xFF, 0xCA, 0x28, 255}, text, natural(40)), nullptr);
   EXPECT_EQ(cache.renders(), 2);
-  const CachedTexture* small = cache.line(font, 20, kInk, "Природный газ");
-  const CachedTexture* large = cache.line(font, 40, kInk, "Природный газ");
+  const CachedTexture* small = cache.line(font, 20, kInk, text, natural(20));
+  const CachedTexture* large = cache.line(font, 40, kInk, text, natural(40));
   ASSERT_TRUE(small && large);
   EXPECT_EQ(cache.renders(), 3);
-  EXPECT_LT(small->width, large->width);
-  EXPECT_EQ(cache.line(font, 40, kInk, ""), nullptr) << "an empty line has nothing to draw";
+  EXPECT_EQ(small->width, natural(20));
+  EXPECT_EQ(large->width, natural(40));
+  EXPECT_EQ(cache.line(font, 40, kInk, "", natural(40)), nullptr) << "an empty line has nothing to draw";
+  EXPECT_EQ(cache.line(font, 40, kInk, text, 0), nullptr) << "nor a line of no width";
+  cache.end_frame();
+
+  // Another width is another texture of exactly that width, its glyphs stretched across it, in the
+  // line's colour to the edges of every glyph.
+  for (const int width : {natural(40) - 9, natural(40) + 13}) {
+    const CachedTexture* t = cache.line(font, 40, kInk, text, width);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->texture, nullptr);
+    EXPECT_EQ(t->width, width);
+    EXPECT_EQ(t->height, large->height);
+    SDL_Texture* target = SDL_CreateTexture(canvas_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            t->width, t->height);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    SDL_SetRenderTarget(canvas_.renderer(), target);
+    SDL_SetRenderDrawColor(canvas_.renderer(), 255, 255, 255, 255);
+    SDL_RenderClear(canvas_.renderer());
+    SDL_RenderCopy(canvas_.renderer(), t->texture, nullptr, nullptr);
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height));
+    SDL_RenderReadPixels(canvas_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), t->width * 4);
+    SDL_SetRenderTarget(canvas_.renderer(), nullptr);
+    SDL_DestroyTexture(target);
+    int first = t->width, last = -1;
+    for (int y = 0; y < t->height; ++y)
+      for (int x = 0; x < t->width; ++x) {
+        const std::uint32_t c = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(t->width) + static_cast<std::size_t>(x)];
+        if (brightness(c) > 3 * 250) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+        // Over white, ink only darkens toward the ink colour: no darker fringe at the glyphs' edges.
+        EXPECT_GE(red(c), kInk.r - 2) << hex(c);
+        EXPECT_GE(green(c), kInk.g - 2) << hex(c);
+      }
+    EXPECT_LE(first, 4) << width;
+    EXPECT_GE(last, t->width - 5) << width;
+  }
+  EXPECT_EQ(cache.renders(), 5);
   cache.end_frame();
 
   for (int frame = 0; frame < 50; ++frame) {
-    ASSERT_NE(cache.line(font, 40, kInk, "строка " + std::to_string(frame)), nullptr);
+    const std::string numbered = "строка " + std::to_string(frame);
+    ASSERT_NE(cache.line(font, 40, kInk, numbered, static_cast<int>(fonts.measure(font, 40, numbered))), nullptr);
     cache.end_frame();
     EXPECT_LE(cache.bytes(), 100'000u) << frame;
   }

@@ -250,8 +250,9 @@ TEST_P(RendererTest, TextIsRenderedAtItsOnScreenSizeAtItsLineOrigins) {
   text.lines.push_back({"Газ", {-400, 200}, fonts_.measure(font, 80, "Газ")});
   text.lines.push_back({"Газ", {100, -100}, fonts_.measure(font, 80, "Газ")});
   const Frame f = draw();
-  // The window shows the world at half size, so the font is drawn at 40 pixels, not scaled from 80.
-  const float width = fonts_.measure(font, 40, "Газ"), height = fonts_.line_height(font, 40);
+  // The window shows the world at half size, so the font is drawn at 40 pixels, not scaled from 80,
+  // and the line keeps the width measured at 80.
+  const float width = fonts_.measure(font, 80, "Газ") / 2, height = fonts_.line_height(font, 40);
   for (const DrawTextLine& line : text.lines) {
     const Vec2 o = Camera::default_world_to_screen(line.origin, f.size());
     int x0 = f.width(), x1 = -1, y0 = f.height(), y1 = -1;
@@ -272,7 +273,8 @@ TEST_P(RendererTest, TextIsRenderedAtItsOnScreenSizeAtItsLineOrigins) {
     EXPECT_LE(static_cast<float>(y1), o.y + height);
   }
   EXPECT_EQ(renderer_->texts().renders(), 1) << "both lines share one rendered texture";
-  EXPECT_NE(renderer_->texts().line(font, 40, SDL_Color{255, 255, 255, 255}, "Газ"), nullptr);
+  EXPECT_NE(renderer_->texts().line(font, 40, SDL_Color{255, 255, 255, 255}, "Газ", static_cast<int>(std::lround(width))),
+            nullptr);
   EXPECT_EQ(renderer_->texts().renders(), 1) << "it was rendered at 40 pixels";
 }
 

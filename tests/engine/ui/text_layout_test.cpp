@@ -164,6 +164,21 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheRect) {
   EXPECT_FLOAT_EQ(r.lines[1].position.y, (500 - 2 * lh) / 2 + lh);
 }
 
+TEST_F(TextLayoutTest, AnInsetKeepsEveryLineOffTheRectsSideEdges) {
+  settings.inset = 10;
+  // The words wrap within the width between the insets: exactly that much still fits, less does not.
+  const float w = width("aaa bbb");
+  EXPECT_THAT(lines("aaa bbb ccc", w + 20), ::testing::ElementsAre(LineView{0, "aaa bbb"}, LineView{8, "ccc"}));
+  EXPECT_THAT(lines("aaa bbb", w + 19), ::testing::ElementsAre(LineView{0, "aaa"}, LineView{4, "bbb"}));
+  const float abc = width("abc");
+  const std::pair<TextAnchor, float> cases[] = {
+      {TextAnchor::UpperLeft, 10}, {TextAnchor::MiddleCenter, (1000 - abc) / 2}, {TextAnchor::LowerRight, 990 - abc}};
+  for (const auto& [anchor, x] : cases) {
+    settings.alignment = anchor;
+    EXPECT_FLOAT_EQ(run("abc", 1000, 500).lines[0].position.x, x) << enum_names(anchor)[static_cast<int>(anchor)];
+  }
+}
+
 TEST_F(TextLayoutTest, PreferredHeightCoversEveryLine) {
   const float lh = metrics.line_height(kPtSans, 40);
   ASSERT_GT(lh, 40);

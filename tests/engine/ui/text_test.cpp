@@ -83,7 +83,7 @@ TEST_F(TextTest, PreferredHeightFollowsTheWidth) {
   const float lh = counting.TtfFontMetrics::line_height(kPtSans, 40);
   EXPECT_FLOAT_EQ(label->preferred_height(), lh);
   label->set_text("aaa aaa aaa");
-  label_object->set_rect_size({counting.measure(kPtSans, 40, "aaa") + 1, 200});
+  label_object->set_rect_size({counting.measure(kPtSans, 40, "aaa") + 2 * label->settings().inset + 1, 200});
   EXPECT_FLOAT_EQ(label->preferred_height(), 3 * lh);
   // Without a font the default font of the metrics is used; with one, its file.
   label->set_font(std::make_shared<Font>(test::kComfortaa));
@@ -97,7 +97,7 @@ TEST_F(TextTest, DerivedLabelsLayOutWhatTheyShow) {
   EXPECT_EQ(shouting.layout().lines[0].text, "<hi>");
   // Candidate strings get the label's own layout.
   TextLayoutSettings narrow = shouting.settings();
-  narrow.rect_size.x = counting.measure(kPtSans, 40, "aaa") + 1;
+  narrow.rect_size.x = counting.measure(kPtSans, 40, "aaa") + 2 * narrow.inset + 1;
   EXPECT_EQ(shouting.layout_of("aaa aaa", narrow).lines.size(), 2u);
   EXPECT_EQ(shouting.layout_of("aaa aaa", shouting.settings()).lines.size(), 1u);
 }
@@ -124,7 +124,9 @@ TEST_F(TextTest, EmitsLinesAtTheirWorldPositions) {
   ASSERT_EQ(item.lines.size(), 2u);
   EXPECT_EQ(item.lines[1].text, "bb");
   EXPECT_FLOAT_EQ(item.lines[1].width, 2 * w);
-  EXPECT_FLOAT_EQ(item.lines[1].origin.x, -300 + 2 * (400 - w));
+  // A label keeps a tenth of its font size free at its side edges.
+  EXPECT_FLOAT_EQ(label->settings().inset, 4);
+  EXPECT_FLOAT_EQ(item.lines[1].origin.x, -300 + 2 * (400 - 4 - w));
   EXPECT_FLOAT_EQ(item.lines[1].origin.y, 250 - 2 * lh);
 }
 
