@@ -168,8 +168,8 @@ protected:
   void SetUp() override {
     fs::create_directories(dir_ / "content");
     settings_.content_dir = dir_ / "content";
-    settings_.title_font = fs::path(VETRIK_SOURCE_DIR) / "content/fonts/comfortaa_bold.ttf";
-    settings_.body_font = fs::path(VETRIK_SOURCE_DIR) / "content/fonts/pt_sans.ttf";
+    settings_.title_font = fs::path(VETRIK_SOURCE_DIR) / "content/fonts/andika_bold.ttf";
+    settings_.body_font = fs::path(VETRIK_SOURCE_DIR) / "content/fonts/andika.ttf";
   }
 
   int make(const std::string& source_text, const std::string& name = "doc") {
@@ -244,8 +244,8 @@ TEST_F(Documents, WritesNumberedA4PagesWithTheTitleOnTheFirst) {
   EXPECT_NE(info.find("A4"), std::string::npos) << info;
   EXPECT_NE(info.find("Title:           Путешествие газа с Ветриком"), std::string::npos) << info;
   EXPECT_NE(info.find("2026"), std::string::npos) << "fixed creation date: " << info;
-  EXPECT_NE(run("pdffonts '" + pdf().string() + "'").find("Comfortaa-Bold"), std::string::npos);
-  EXPECT_NE(run("pdffonts '" + pdf().string() + "'").find("PTSans-Regular"), std::string::npos);
+  EXPECT_NE(run("pdffonts '" + pdf().string() + "'").find("+Andika-Bold "), std::string::npos);
+  EXPECT_NE(run("pdffonts '" + pdf().string() + "'").find("+Andika "), std::string::npos);
 }
 
 TEST_F(Documents, SameSourceGivesTheSameBytes) {
@@ -350,7 +350,7 @@ TEST_F(Documents, FaultsNameTheirFileAndLine) {
   };
   const Case cases[] = {
       {"# T\n\nТекст с иероглифом 漢.", source + ":3: ", "body font"},
-      {"# T\n\n## Глава CH₄", source + ":3: ", "title font"},
+      {"# T\n\n## Глава 漢", source + ":3: ", "title font"},
       {"# T\n\n- пункт\n  и 漢", source + ":3: ", "U+6F22"},
       {"# T\n\n[picture: broken.svg]", source + ":3: ", "cannot be read"},
       {"# T\n\n[picture: sizeless.svg]", source + ":3: ", "no width and height"},

@@ -18,9 +18,10 @@ void finish(Samples& s, double peak) {
 }
 
 // A short pop whose pitch drops quickly, with a faint octave for body.
-void add_pop(Samples& out, double from_hz, double to_hz, double decay, double hold, double release) {
+void add_pop(Samples& out, double from_hz, double to_hz, double decay, double hold, double release,
+             double start = 0.0, double gain = 1.0) {
   const Envelope env{.attack = 0.005, .decay = decay, .sustain = 0.0, .release = release};
-  add_note(out, 0.0, hold, env, 1.0, [=](double t) {
+  add_note(out, start, hold, env, gain, [=](double t) {
     return glide_wave(from_hz, to_hz, 0.04, t) + 0.15 * glide_wave(2.0 * from_hz, 2.0 * to_hz, 0.04, t);
   });
 }
@@ -133,6 +134,16 @@ Samples render_whoosh() {
     const double gust = 1.0 + 0.12 * std::sin(two_pi * 3.3 * t);
     return gust * air.process(noise.next(), cutoff, 1.1).low;
   });
+  finish(out, soft_peak);
+  return out;
+}
+
+Samples render_locked() {
+  Samples out(samples_for(0.280));
+  // Two low, dull pops, the second a little lower and quieter: a knock on a closed door, which tells
+  // a child "not yet" without sounding like a mistake.
+  add_pop(out, 330.0, 210.0, 0.025, 0.040, 0.040);
+  add_pop(out, 300.0, 190.0, 0.025, 0.040, 0.060, 0.140, 0.8);
   finish(out, soft_peak);
   return out;
 }

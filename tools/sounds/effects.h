@@ -11,5 +11,6 @@ Samples render_wrong();    // a gentle descending "boop-boop"
 Samples render_star();     // a bright sparkle for a gold logo appearing
 Samples render_page();     // a soft page-turn swish
 Samples render_whoosh();   // a breeze swelling and fading
+Samples render_locked();   // a soft wooden "knock-knock" on a door not yet open
 
 }  // namespace vetrik::sounds

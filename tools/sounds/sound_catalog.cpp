@@ -10,7 +10,7 @@ namespace vetrik::sounds {
 namespace {
 
 // Keep in step with the list of outputs in tools/sounds/CMakeLists.txt.
-constexpr std::array<SoundInfo, 9> catalog{{
+constexpr std::array<SoundInfo, 10> catalog{{
     {"press.wav", false, render_press},
     {"release.wav", false, render_release},
     {"right.wav", false, render_right},
@@ -18,6 +18,7 @@ constexpr std::array<SoundInfo, 9> catalog{{
     {"star.wav", false, render_star},
     {"page.wav", false, render_page},
     {"whoosh.wav", false, render_whoosh},
+    {"locked.wav", false, render_locked},
     {"music_title.wav", true, render_title_music},
     {"music_level1.wav", true, render_level1_music},
 }};
