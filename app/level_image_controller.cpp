@@ -1,6 +1,7 @@
 #include "app/level_image_controller.h"
 
 #include "app/scene_contract.h"
+#include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -40,6 +41,10 @@ void LevelImageController::LoadLevel() {
   }
 }
 
+void LevelImageController::ShakeLocked() {
+  if (auto* player = object().get_component<engine::Animation>()) player->play(kLockedClip);
+}
+
 void LevelImageController::show(int child, const engine::AssetRef<engine::Sprite>& picture) {
   if (child >= object().child_count()) return;
   if (auto* image = object().child(child)->get_component<engine::Image>()) {
@@ -69,6 +74,7 @@ void LevelImageController::check_contract(engine::Scene& scene, ContractReport& 
     for (const auto& picture : c->_starsImageArray)
       if (!picture) report.problem(&o, type, "has an empty entry in _starsImageArray");
     if (!c->_imageLock) report.problem(&o, type, "needs a lock picture in _imageLock");
+    report.need_clip(o, type, kLockedClip);
     if (c->_indexLevel < 1 || c->_indexLevel > 5)
       report.problem(&o, type, "_indexLevel is " + std::to_string(c->_indexLevel) + "; the levels are 1 to 5");
   }

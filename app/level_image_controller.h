@@ -6,6 +6,7 @@
 //   anyway);
 // - a later level whose previous level is unfinished or finished with no logo shows the lock;
 // - otherwise the tile is open without stars.
+// A tap on a locked tile shakes it (its Animation's clip "TileLocked").
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class LevelImageController : public engine::Component {
   static constexpr int kStarsChild = 1;
   // Star pictures for the awards 0 to 3.
   static constexpr int kStarPictures = 4;
+  static constexpr const char* kLockedClip = "TileLocked";
 
   int IndexLevel() const { return _indexLevel; }
   const std::vector<engine::AssetRef<engine::Sprite>>& StarsImageArray() const { return _starsImageArray; }
@@ -34,12 +36,15 @@ class LevelImageController : public engine::Component {
   static std::string level_key(int indexLevel) { return "Level" + std::to_string(indexLevel); }
 
   void LoadLevel();
+  // The tile's answer to a tap while locked: a short shake.
+  void ShakeLocked();
 
   void on_enable() override;
   void start() override;
 
   static void reflect(engine::TypeBuilder<LevelImageController>& t);
-  // Two children with images, four star pictures, the lock picture and a level number 1 to 5.
+  // Two children with images, four star pictures, the lock picture, the shake and a level number 1
+  // to 5.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:

@@ -1,7 +1,10 @@
 #include "app/main_menu_controller.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "app/application_controller.h"
 #include "app/audio_controller.h"
@@ -16,6 +19,7 @@
 #include "engine/io/app_services.h"
 #include "engine/io/key_value_store.h"
 #include "engine/io/settings.h"
+#include "engine/ui/text.h"
 
 namespace vetrik {
 
@@ -55,6 +59,53 @@ std::string percent_encode_path(const std::string& path) {
   return out;
 }
 
+int hex_value(char c) {
+  if (is_ascii_digit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The file a file:// address names, as the parent would find it ("/home/.../book.pdf", "C:/...");
+// none for any other address.
+std::optional<std::string> file_path_of(std::string_view url) {
+  constexpr std::string_view kFile = "file://";
+  if (url.size() < kFile.size() || !std::equal(kFile.begin(), kFile.end(), url.begin(), [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+      }))
+    return std::nullopt;
+  std::string path;
+  for (std::size_t i = kFile.size(); i < url.size(); ++i) {
+    const int high = url[i] == '%' && i + 2 < url.size() ? hex_value(url[i + 1]) : -1;
+    const int low = high >= 0 ? hex_value(url[i + 2]) : -1;
+    if (low >= 0) {
+      path += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      path += url[i];
+    }
+  }
+  // "/C:/Games/..." is a drive's path.
+  if (path.size() > 2 && path[0] == '/' && is_ascii_letter(path[1]) && path[2] == ':') path.erase(0, 1);
+  return path;
+}
+
+// What the panel tells a parent: why, where the document is, and what to do.
+std::string failure_message(const engine::OpenFailure& failure) {
+  const std::optional<std::string> file = file_path_of(failure.url);
+  const bool no_program = failure.kind == engine::OpenFailureKind::NoProgram;
+  if (file)
+    return (no_program ? std::string("На этом компьютере нет программы для чтения PDF-файлов. Установите её или "
+                                     "откройте файл сами — он лежит здесь:\n")
+                       : std::string("Попробуйте открыть файл сами в программе для чтения PDF-файлов — он "
+                                     "лежит здесь:\n")) +
+           *file;
+  return (no_program ? std::string("На этом компьютере нет браузера. Документ можно открыть на другом "
+                                   "устройстве по адресу:\n")
+                     : std::string("Попробуйте открыть его в браузере сами, по адресу:\n")) +
+         failure.url;
+}
+
 }  // namespace
 
 void MainMenuController::start() {
@@ -65,7 +116,15 @@ void MainMenuController::start() {
   _newGameButton = find_inside(menuPanel, "PlayButton");
   _newGamePanel = object().find_child("NewGamePanel");
   _infoPanel = object().find_child("InfoPanel");
+  _documentPanel = object().find_child("DocumentPanel");
+  _documentMessage = find_inside(_documentPanel, "Message");
+  // Failures of opens asked for before this menu was shown are old news: the log has them.
+  if (auto* app = engine().find_service<engine::AppServices>()) app->take_open_failures();
   LoadGame();
+}
+
+void MainMenuController::update() {
+  if (auto* app = engine().find_service<engine::AppServices>()) show_open_failures(*app);
 }
 
 engine::SceneObject* MainMenuController::find_inside(engine::SceneObject* panel, std::string_view name) {
@@ -142,7 +201,22 @@ void MainMenuController::QuitGame() {
 void MainMenuController::open_document(std::string_view setting) {
   auto* app = engine().find_service<engine::AppServices>();
   if (!app) return;
-  if (const std::optional<std::string> address = document_address(engine(), setting)) app->open_url(*address);
+  const std::optional<std::string> address = document_address(engine(), setting);
+  // A failure at once is shown in the frame of the tap; later ones come through update().
+  if (address && !app->open_url(*address)) show_open_failures(*app);
+}
+
+void MainMenuController::show_open_failures(engine::AppServices& app) {
+  const std::vector<engine::OpenFailure> failures = app.take_open_failures();
+  if (failures.empty() || !_documentPanel) return;
+  if (engine::Text* message = _documentMessage ? _documentMessage->get_component<engine::Text>() : nullptr)
+    message->set_text(failure_message(failures.back()));
+  _documentPanel->set_active(true);
+}
+
+void MainMenuController::CloseDocumentPanel() {
+  play_click();
+  if (_documentPanel) _documentPanel->set_active(false);
 }
 
 std::optional<std::string> MainMenuController::document_address(const engine::Engine& host, std::string_view setting) {
@@ -170,6 +244,7 @@ void MainMenuController::reflect(engine::TypeBuilder<MainMenuController>& t) {
   t.op("InfoPanel", &MainMenuController::InfoPanel);
   t.op("toPoliticaButton", &MainMenuController::toPoliticaButton);
   t.op("toBookButton", &MainMenuController::toBookButton);
+  t.op("CloseDocumentPanel", &MainMenuController::CloseDocumentPanel);
   t.op("QuitGame", &MainMenuController::QuitGame);
 }
 
@@ -186,6 +261,12 @@ void MainMenuController::check_contract(engine::Scene& scene, ContractReport& re
           report.problem(panel, type, "needs a \"" + std::string(button) + "\" inside " + panel->path());
     report.need_child(o, type, "NewGamePanel");
     report.need_child(o, type, "InfoPanel");
+    if (engine::SceneObject* panel = report.need_child(o, type, "DocumentPanel")) {
+      if (engine::SceneObject* message = find_inside(panel, "Message"))
+        report.need_component<engine::Text>(*message, type, "Text");
+      else
+        report.problem(panel, type, "needs a \"Message\" inside " + panel->path() + ": it says why a document did not open");
+    }
     // The documents are settings, not scene data, but only the menu says what they must be.
     if (!scene.engine().find_service<engine::Settings>()) continue;
     const std::optional<std::string> policy = document_address(scene.engine(), kPrivacyPolicySetting);

@@ -7,7 +7,8 @@
 // The two document addresses are the settings "privacy_policy" and "book". A value with a scheme
 // ("https://...") is opened as it is; any other value is a path inside the content folder, opened as
 // a file:// address of that file. A missing setting, or a path that would leave the content folder,
-// opens nothing.
+// opens nothing. When a document does not open (at once, or when the opener gives up later), the
+// panel "DocumentPanel" says so with the document's file path or address, in its label "Message".
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/data/type_registry.h"
 
 namespace engine {
+class AppServices;
 class Engine;
 class SceneObject;
 }  // namespace engine
@@ -44,9 +46,13 @@ class MainMenuController : public engine::Component {
   void InfoPanel();
   void toPoliticaButton();
   void toBookButton();
+  // Hides the panel that says a document did not open.
+  void CloseDocumentPanel();
   void QuitGame();
 
   void start() override;
+  // Shows the failures of opens found since the last frame.
+  void update() override;
 
   static void reflect(engine::TypeBuilder<MainMenuController>& t);
   // The panels and buttons looked up at start, the changer and effect 0.
@@ -58,6 +64,7 @@ class MainMenuController : public engine::Component {
   static void play_click();
   void fade_to(int level);
   void open_document(std::string_view setting);
+  void show_open_failures(engine::AppServices& app);
   // What the document's setting opens, or none.
   static std::optional<std::string> document_address(const engine::Engine& host, std::string_view setting);
 
@@ -65,6 +72,8 @@ class MainMenuController : public engine::Component {
   engine::SceneObject* _newGameButton = nullptr;
   engine::SceneObject* _newGamePanel = nullptr;
   engine::SceneObject* _infoPanel = nullptr;
+  engine::SceneObject* _documentPanel = nullptr;
+  engine::SceneObject* _documentMessage = nullptr;
 };
 
 }  // namespace vetrik

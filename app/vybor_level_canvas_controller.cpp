@@ -41,8 +41,13 @@ engine::Routine VyborLevelCanvasController::InitVyborLevel() {
 void VyborLevelCanvasController::toLevel(LevelImageController* levelImageController) {
   if (!levelImageController) return;
   const int level = levelImageController->IndexLevel();
-  if (levelImageController->EstLockLevel() && level != 1) return;
-  if (auto* audio = object().get_component<AudioController>()) audio->PlaySound(0);
+  auto* audio = object().get_component<AudioController>();
+  if (levelImageController->EstLockLevel() && level != 1) {
+    levelImageController->ShakeLocked();
+    if (audio) audio->PlaySound(kLockedSound);
+    return;
+  }
+  if (audio) audio->PlaySound(kClickSound);
   if (level < 1 || level > kLevels) return;
   if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl())
     changer->FadeToLevel(scenes::kFirstLevel + level - 1);
@@ -70,8 +75,9 @@ void VyborLevelCanvasController::check_contract(engine::Scene& scene, ContractRe
     engine::SceneObject& o = c->object();
     LevelChangerController::need_in(scene, o, type, report);
     if (auto* audio = report.need_component<AudioController>(o, type, "AudioController"))
-      if (audio->AudioClips().empty())
-        report.problem(&o, type, "the AudioController has no clips: the tiles and the back button play effect 0");
+      if (audio->AudioClips().size() <= static_cast<std::size_t>(kLockedSound))
+        report.problem(&o, type, "the AudioController needs effects 0 and 1: an open tile and the back button click "
+                                 "with 0, a locked tile knocks with 1");
     report.need_object(scene, &o, type, "ScreenPanel");
     if (auto* scroll = report.need_object(scene, &o, type, "ScrollPanel"); scroll && !scroll->has_rect())
       report.problem(scroll, type, "the scrolling content \"ScrollPanel\" needs a rect");

@@ -2,7 +2,8 @@
 // Scene 9: the level selection, on its main canvas. It registers the scene with its own effects and
 // no music; 0.3 s after the start it shows the screen panel (the tiles then read the stored progress)
 // and moves the scrolling row of tiles to x = 5000, which the scroll view keeps within its bounds.
-// An open tile loads its level's scene; a locked one does nothing.
+// An open tile loads its level's scene; a locked one shakes and knocks softly (effect 1), so a
+// child sees that the tap was heard.
 #include <string>
 
 #include "engine/core/component.h"
@@ -22,8 +23,11 @@ class VyborLevelCanvasController : public engine::Component {
  public:
   static constexpr float kOpeningDelay = 0.3f;
   static constexpr float kScrollStartX = 5000.0f;
+  static constexpr int kClickSound = 0;
+  static constexpr int kLockedSound = 1;
 
-  // Locked tiles (level 1 excepted) do nothing; an open one clicks and fades to scene 3 + level.
+  // Locked tiles (level 1 excepted) shake with the locked sound; an open one clicks and fades to
+  // scene 3 + level.
   void toLevel(LevelImageController* levelImageController);
   // Scene buttons pass text only: the tile by its path ("/Canvas/.../Level2") or name.
   void toLevel(const std::string& tile);
@@ -35,7 +39,7 @@ class VyborLevelCanvasController : public engine::Component {
   void update() override;
 
   static void reflect(engine::TypeBuilder<VyborLevelCanvasController>& t);
-  // The changer, the screen panel, the scroll content and effect 0.
+  // The changer, the screen panel, the scroll content and effects 0 and 1.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/application_controller.h"
+#include "app/audio_controller.h"
 #include "app/level_changer_controller.h"
 #include "app/scene_contract.h"
 #include "dialogue/dialogue_controller.h"
@@ -49,8 +50,8 @@ void CutSceneController::start() {
 
 void CutSceneController::update() {
   const auto* input = engine().find_service<engine::Input>();
-  if (input && input->key_pressed(engine::Key::Space) && !ApplicationController::DoNot() && _dialogueCtrl)
-    _dialogueCtrl->SpaceButtonTrigger();
+  if (!input || ApplicationController::DoNot()) return;
+  if (input->key_pressed(engine::Key::Space) || input->key_pressed(engine::Key::Return)) AdvanceDialogueTrigger();
 }
 
 void CutSceneController::GetImages() {
@@ -84,6 +85,18 @@ void CutSceneController::EndTextDialogueTrigger() {
   if (_dialogueCtrl) _dialogueCtrl->endTextDialogue();
 }
 
+void CutSceneController::AdvanceDialogueTrigger() {
+  if (_dialogueCtrl) _dialogueCtrl->SpaceButtonTrigger();
+}
+
+void CutSceneController::SkipStory() {
+  if (ApplicationController::DoNot()) return;
+  // Blocked until the next scene fades in: the dialogue stops answering and a second tap does nothing.
+  ApplicationController::DoNot(true);
+  if (auto* audio = object().get_component<AudioController>()) audio->PlaySound(0);
+  if (LevelChangerController* changer = ApplicationController::LevelChangeCtrl()) changer->FadeToNextLevel();
+}
+
 void CutSceneController::ChangeImage() {
   if (_currentIndexImage < 0 || _currentIndexImage >= static_cast<int>(_imageObjects.size())) return;
   play_on(_imageObjects[static_cast<std::size_t>(_currentIndexImage)], "ToImage");
@@ -99,6 +112,8 @@ void CutSceneController::reflect(engine::TypeBuilder<CutSceneController>& t) {
   t.op("StartDialogueTrigger", &CutSceneController::StartDialogueTrigger)
       .op("NextSentenceDialogueTrigger", &CutSceneController::NextSentenceDialogueTrigger)
       .op("EndTextDialogueTrigger", &CutSceneController::EndTextDialogueTrigger)
+      .op("AdvanceDialogueTrigger", &CutSceneController::AdvanceDialogueTrigger)
+      .op("SkipStory", &CutSceneController::SkipStory)
       .op("ChangeImage", &CutSceneController::ChangeImage)
       .op("EndImage", &CutSceneController::EndImage);
 }
@@ -117,6 +132,9 @@ void CutSceneController::check_contract(engine::Scene& scene, ContractReport& re
     if (scene.build_index() >= 0 && !is_cut_scene(scene))
       report.problem(canvas, type, "the dialogue pieces use it only in scene 3; elsewhere they look for \"LevelMainCanvas\"");
     report.need_component<engine::Animator>(*canvas, type, "Animator");
+    if (auto* audio = report.need_component<AudioController>(*canvas, type, "AudioController"))
+      if (audio->AudioClips().empty() || !audio->AudioClips().front())
+        report.problem(canvas, type, "the AudioController needs a sound 0: the skip button clicks with it");
     if (auto* player = report.need_object(scene, canvas, type, "DialogueController"))
       report.need_component<DialogueController>(*player, type, "DialogueController");
     if (auto* panel = report.need_object(scene, canvas, type, kFirstDialoguePanel))

@@ -2,7 +2,8 @@
 // The opening picture story (scene 3), on "CutSceneCanvas": the dialogue relay of that scene and the
 // driver of its story pictures. Its direct children whose names contain "Image" are the pictures, in
 // child order; the dialogue's sentences bring them in with ChangeImage and send them off with
-// EndImage. Space completes or advances the dialogue while the input is free.
+// EndImage. Space and Return complete or advance the dialogue while the input is free, and the skip
+// button (SkipStory) goes straight on to where the story's end leads.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -29,6 +30,11 @@ class CutSceneController : public engine::Component {
   void StartDialogueTrigger();
   void NextSentenceDialogueTrigger();
   void EndTextDialogueTrigger();
+  // Completes the sentence being typed, or goes on once it is complete.
+  void AdvanceDialogueTrigger();
+  // For a child who has seen the story: the click of the canvas's sound 0, the input blocked, and
+  // the fade to the next scene, as at the story's end. Nothing while the input is blocked.
+  void SkipStory();
 
   // Plays "ToImage" on the next picture; past the last one it does nothing.
   void ChangeImage();
@@ -42,7 +48,7 @@ class CutSceneController : public engine::Component {
   void update() override;
 
   static void reflect(engine::TypeBuilder<CutSceneController>& t);
-  // Scene 3's objects, and the clips of every story picture.
+  // Scene 3's objects, the click of the skip, and the clips of every story picture.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:

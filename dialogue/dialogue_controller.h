@@ -49,7 +49,8 @@ class DialogueController : public engine::Component {
   void StartDialogue();
   // Sound 0 (except for the first sentence), then the next sentence, or the end after the last.
   void DisplayNextSentence();
-  // The Space key: completes the sentence being typed, or advances once it is complete.
+  // Space, Return and a tap on the box: completes the sentence being typed, or advances once it is
+  // complete.
   void SpaceButtonTrigger();
   // Shows the whole current sentence at once.
   void endTextDialogue();

@@ -15,9 +15,9 @@ void ImageDialogueController::update() {
   if (!tapped_own_box(*this)) return;
   // Only the relay that fits the scene was found at start.
   if (_cutSceneCtrl)
-    _cutSceneCtrl->EndTextDialogueTrigger();
+    _cutSceneCtrl->AdvanceDialogueTrigger();
   else if (_levelCanvasCtrl)
-    _levelCanvasCtrl->EndTextDialogueTrigger();
+    _levelCanvasCtrl->AdvanceDialogueTrigger();
 }
 
 // Nothing for the scene to set: the relay is found when the component starts.

@@ -1,6 +1,8 @@
 #pragma once
-// The dialogue box picture: a tap on its own box collider shows the whole sentence at once through
-// the scene's relay (a complete sentence stays as it is).
+// The dialogue box picture: a tap anywhere on its own box collider does what Space does, through the
+// scene's relay: it shows the whole sentence being typed at once, or goes on once the sentence is
+// complete, so a child need not aim at the small continue button (whose own collider lies over the
+// box and answers for itself).
 #include "engine/core/component.h"
 #include "engine/data/type_registry.h"
 

@@ -55,15 +55,18 @@ engine::SceneObject* EndGamePanelController::continue_button() {
 
 engine::Routine EndGamePanelController::StartAnimationLogo(int kolvoLogo) {
   store_award(kolvoLogo);
-  if (kolvoLogo >= 1) co_await play_logo(_imageLogo1, kClipLogo1);
-  if (kolvoLogo >= 2) co_await play_logo(_imageLogo2, kClipLogo2);
-  if (kolvoLogo >= 3) co_await play_logo(_imageLogo3, kClipLogo3);
+  if (kolvoLogo >= 1) co_await play_logo(_imageLogo1, kClipLogo1, _salutLogo1);
+  if (kolvoLogo >= 2) co_await play_logo(_imageLogo2, kClipLogo2, _salutLogo2);
+  if (kolvoLogo >= 3) co_await play_logo(_imageLogo3, kClipLogo3, _salutLogo3);
 }
 
-engine::Routine EndGamePanelController::play_logo(engine::SceneObject* logo, const char* clip) {
+engine::Routine EndGamePanelController::play_logo(engine::SceneObject* logo, const char* clip,
+                                                  engine::SceneObject* salut) {
   auto* anim = logo ? logo->get_component<engine::Animation>() : nullptr;
   if (!anim || !anim->play_queued(clip)) co_return;
   co_await engine::wait_while([anim] { return anim->is_playing(); });
+  // Not waited for: the burst must not hold back the next logo.
+  if (auto* burst = salut ? salut->get_component<engine::Animation>() : nullptr) burst->play(kClipSalut);
 }
 
 void EndGamePanelController::store_award(int kolvoLogo) {
@@ -78,6 +81,9 @@ void EndGamePanelController::reflect(engine::TypeBuilder<EndGamePanelController>
   t.field("_imageLogo1", &EndGamePanelController::_imageLogo1);
   t.field("_imageLogo2", &EndGamePanelController::_imageLogo2);
   t.field("_imageLogo3", &EndGamePanelController::_imageLogo3);
+  t.field("_salutLogo1", &EndGamePanelController::_salutLogo1);
+  t.field("_salutLogo2", &EndGamePanelController::_salutLogo2);
+  t.field("_salutLogo3", &EndGamePanelController::_salutLogo3);
 }
 
 void EndGamePanelController::check_contract(engine::Scene& scene, ContractReport& report) {
@@ -86,14 +92,24 @@ void EndGamePanelController::check_contract(engine::Scene& scene, ContractReport
     engine::SceneObject& o = c->object();
     if (auto* canvas = report.need_object(scene, &o, type, "LevelMainCanvas"))
       report.need_component<LevelCanvasController>(*canvas, type, "LevelCanvasController");
-    const std::pair<engine::SceneObject*, const char*> logos[] = {
-        {c->_imageLogo1, kClipLogo1}, {c->_imageLogo2, kClipLogo2}, {c->_imageLogo3, kClipLogo3}};
+    struct Logo {
+      engine::SceneObject* logo;
+      const char* clip;
+      engine::SceneObject* salut;
+    };
+    const Logo logos[] = {{c->_imageLogo1, kClipLogo1, c->_salutLogo1},
+                          {c->_imageLogo2, kClipLogo2, c->_salutLogo2},
+                          {c->_imageLogo3, kClipLogo3, c->_salutLogo3}};
     int number = 1;
-    for (const auto& [logo, clip] : logos) {
-      if (!logo)
+    for (const Logo& l : logos) {
+      if (!l.logo)
         report.problem(&o, type, "_imageLogo" + std::to_string(number) + " is not set");
       else
-        report.need_clip(*logo, type, clip);
+        report.need_clip(*l.logo, type, l.clip);
+      if (!l.salut)
+        report.problem(&o, type, "_salutLogo" + std::to_string(number) + " is not set");
+      else
+        report.need_clip(*l.salut, type, kClipSalut);
       ++number;
     }
     engine::SceneObject* button = nullptr;

@@ -76,7 +76,8 @@ void LevelCanvasController::update() {
 
 // Only the first key pressed in this order is handled in a frame. Escape, M and Return end the
 // check whenever pressed; I only for a started game that leaves the letter keys to the level (all
-// but the rebus); Space only while the input is free.
+// but the rebus); Space only while the input is free. Space and Return, while the input is free,
+// both complete or advance the dialogue.
 void LevelCanvasController::handle_keys() {
   const auto* input = engine().find_service<engine::Input>();
   if (!input) return;
@@ -103,13 +104,15 @@ void LevelCanvasController::handle_keys() {
     return;
   }
   if (input->key_pressed(engine::Key::Space) && !doNot) {
-    // Space is the dialogue player's continue key: taken here while the input is free, so that
-    // Return and H never see it.
-    if (_dialogueCtrl) _dialogueCtrl->SpaceButtonTrigger();
+    // Taken here while the input is free, so that Return and H never see it.
+    AdvanceDialogueTrigger();
     return;
   }
   if (input->key_pressed(engine::Key::Return)) {
-    if (doNot && is_active(_pravilaPanel)) ResumeFromPravila();
+    if (doNot && is_active(_pravilaPanel))
+      ResumeFromPravila();
+    else if (!doNot)
+      AdvanceDialogueTrigger();
     return;
   }
   if (input->key_pressed(engine::Key::H)) {
@@ -144,6 +147,10 @@ void LevelCanvasController::NextSentenceDialogueTrigger() {
 
 void LevelCanvasController::EndTextDialogueTrigger() {
   if (_dialogueCtrl) _dialogueCtrl->endTextDialogue();
+}
+
+void LevelCanvasController::AdvanceDialogueTrigger() {
+  if (_dialogueCtrl) _dialogueCtrl->SpaceButtonTrigger();
 }
 
 // --- helpers ---
@@ -454,6 +461,7 @@ void LevelCanvasController::reflect(engine::TypeBuilder<LevelCanvasController>& 
   t.op("StartDialogueTrigger", &LevelCanvasController::StartDialogueTrigger);
   t.op("NextSentenceDialogueTrigger", &LevelCanvasController::NextSentenceDialogueTrigger);
   t.op("EndTextDialogueTrigger", &LevelCanvasController::EndTextDialogueTrigger);
+  t.op("AdvanceDialogueTrigger", &LevelCanvasController::AdvanceDialogueTrigger);
 }
 
 void LevelCanvasController::check_contract(engine::Scene& scene, ContractReport& report) {

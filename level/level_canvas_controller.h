@@ -100,6 +100,9 @@ class LevelCanvasController : public engine::Component {
   void StartDialogueTrigger();
   void NextSentenceDialogueTrigger();
   void EndTextDialogueTrigger();
+  // Completes the sentence being typed, or goes on once it is complete (a tap on the dialogue box,
+  // Space and Return).
+  void AdvanceDialogueTrigger();
 
   // --- keyboard selection inside a game panel ---
   // obj itself or its first active descendant of that name, depth-first; nullptr if none.

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
+#include "engine/ui/text.h"
 #include "level/level_canvas_controller.h"
 #include "level/text_justified.h"
 
@@ -20,6 +21,10 @@ namespace {
 
 constexpr const char* kType = "ViktorinaController";
 constexpr const char* kBackImage = "OtvetBackImage";
+
+void play_clip(engine::SceneObject* o, const char* clip) {
+  if (auto* animation = o ? o->get_component<engine::Animation>() : nullptr) animation->play(clip);
+}
 
 }  // namespace
 
@@ -53,6 +58,22 @@ void ViktorinaController::SetVoprosText(int i) {
   // A question with fewer answers than labels leaves the rest empty, and so not choosable.
   for (std::size_t k = 0; k < _otvetyGO.size(); ++k)
     set_label(_otvetyGO[k], k < otvety.size() ? otvety[k].Text() : std::string{});
+  set_label(_nomerVoprosaGO,
+            "Вопрос " + std::to_string(i + 1) + " из " + std::to_string(_voprosyRandom.size()));
+  play_clip(_vetrikGO, kClipThinking);
+}
+
+void ViktorinaController::Pohvala() {
+  if (!_pohvaly.empty()) {
+    // One line fewer to draw from, the last one said skipped over: never twice in a row.
+    const int n = static_cast<int>(_pohvaly.size());
+    int k = engine().random().range(0, _lastPohvala < 0 || n < 2 ? n : n - 1);
+    if (_lastPohvala >= 0 && n >= 2 && k >= _lastPohvala) ++k;
+    _lastPohvala = k;
+    if (_pohvalaGO) set_label(_pohvalaGO->find_child(kPohvalaText), _pohvaly[static_cast<std::size_t>(k)]);
+  }
+  play_clip(_pohvalaGO, kClipPohvala);
+  play_clip(_vetrikGO, kClipCheering);
 }
 
 void ViktorinaController::update() {
@@ -84,6 +105,7 @@ void ViktorinaController::VyborOtveta(int i) {
   const bool estPrav = otvet.EstTrue();
   if (estPrav) {
     animation->play_queued("PravOtvet");
+    Pohvala();
   } else {
     animation->play_queued("NePravOtvet");
     if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
@@ -117,6 +139,10 @@ void ViktorinaController::reflect(engine::TypeBuilder<ViktorinaController>& t) {
   t.field("_voprosy", &ViktorinaController::_voprosy);
   t.field("_voprosGO", &ViktorinaController::_voprosGO);
   t.field("_otvetyGO", &ViktorinaController::_otvetyGO);
+  t.field("_nomerVoprosaGO", &ViktorinaController::_nomerVoprosaGO);
+  t.field("_vetrikGO", &ViktorinaController::_vetrikGO);
+  t.field("_pohvalaGO", &ViktorinaController::_pohvalaGO);
+  t.field("_pohvaly", &ViktorinaController::_pohvaly);
   t.op("VyborOtveta", &ViktorinaController::VyborOtveta);
   t.op("SetVoprosText", &ViktorinaController::SetVoprosText);
 }
@@ -140,6 +166,24 @@ void ViktorinaController::check_contract(engine::Scene& scene, ContractReport& r
       else if (!label->get_component<TextJustified>())
         report.problem(&o, kType, "_otvetyGO entry " + std::to_string(k) + " " + label->path() + " needs a TextJustified");
     }
+    if (!quiz->_nomerVoprosaGO)
+      report.problem(&o, kType, "_nomerVoprosaGO is not set: the questions are not counted");
+    else
+      report.need_component<engine::Text>(*quiz->_nomerVoprosaGO, kType, "Text");
+    if (!quiz->_vetrikGO) {
+      report.problem(&o, kType, "_vetrikGO is not set: Vetrik is not beside the quiz");
+    } else {
+      report.need_clip(*quiz->_vetrikGO, kType, kClipThinking);
+      report.need_clip(*quiz->_vetrikGO, kType, kClipCheering);
+    }
+    if (!quiz->_pohvalaGO) {
+      report.problem(&o, kType, "_pohvalaGO is not set: a right answer has no praise");
+    } else {
+      report.need_clip(*quiz->_pohvalaGO, kType, kClipPohvala);
+      if (auto* text = report.need_child(*quiz->_pohvalaGO, kType, kPohvalaText))
+        report.need_component<engine::Text>(*text, kType, "Text");
+    }
+    if (quiz->_pohvaly.empty()) report.problem(&o, kType, "_pohvaly is empty: Vetrik has nothing to say");
     if (quiz->_voprosy.empty()) report.problem(&o, kType, "has no question");
     const std::size_t labels = quiz->_otvetyGO.size();
     for (std::size_t q = 0; q < quiz->_voprosy.size(); ++q) {

@@ -6,6 +6,11 @@
 //
 // Slot k shows answer k of the question on show; its back image is the active object
 // "OtvetBackImage" + (k + 1), with the clips "PravOtvet" and "NePravOtvet".
+//
+// Beside the board Vetrik thinks while a question is open ("Thinking") and cheers after a right
+// answer ("Cheering"), when his praise bubble pops up ("Pohvala") with one of the praise lines in its
+// label "Text". A label counts the questions: «Вопрос 3 из 7».
+#include <string>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -46,16 +51,28 @@ class ViktorinaController : public GameController {
   const std::vector<Vopros*>& voprosy_random() const { return _voprosyRandom; }
   const Vopros* tek_vopros() const { return _tekVopros; }
 
+  static constexpr const char* kClipThinking = "Thinking";
+  static constexpr const char* kClipCheering = "Cheering";
+  static constexpr const char* kClipPohvala = "Pohvala";
+  static constexpr const char* kPohvalaText = "Text";
+
   static void reflect(engine::TypeBuilder<ViktorinaController>& t);
   // The back images and their clips, the labels, and questions the game can show and win.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:
   void SetRandomVoprosy();
+  // Vetrik cheers and says a praise line, never the same one twice in a row.
+  void Pohvala();
 
   std::vector<Vopros> _voprosy;
   engine::SceneObject* _voprosGO = nullptr;
   std::vector<engine::SceneObject*> _otvetyGO;
+  engine::SceneObject* _nomerVoprosaGO = nullptr;
+  engine::SceneObject* _vetrikGO = nullptr;
+  engine::SceneObject* _pohvalaGO = nullptr;
+  std::vector<std::string> _pohvaly;
+  int _lastPohvala = -1;
   Vopros* _tekVopros = nullptr;
   std::vector<Vopros*> _voprosyRandom;
 };

@@ -1,6 +1,6 @@
 // The game as a child meets it, from the real content, through the headless harness: the logo, the
-// new game's picture story, level 1 from its first sentence to the award, and the level selection
-// with the stars stored.
+// new game's picture story, level 1 from its first sentence to the award (Vetrik beside the quiz, the
+// restart panel and the award), and the level selection with the stars stored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +115,10 @@ class RealGame : public game_test::GameTest {
     for (const vetrik::Vopros* v : quiz().voprosy_random()) asked.insert(v->TextVoprosa());
     return asked;
   }
+  std::string sprite(const std::string& path) {
+    const auto& sprite = object(path).get_component<engine::Image>()->sprite();
+    return sprite ? sprite->path() : std::string();
+  }
   std::string stars_picture(int level) {
     const std::string tile = "Level" + std::to_string(level);
     engine::SceneObject& o = object(tile);
@@ -129,9 +133,19 @@ TEST_F(RealGame, EveryQuestionOfTheQuizAnsweredRightEndsItWithoutAMistake) {
   ASSERT_GE(count, 6u);
   EXPECT_EQ(questions_asked().size(), count);
   std::set<std::string> shown;
+  const std::set<std::string> praise = {"Молодец!", "Верно!", "Правильно!", "Так держать!"};
   for (std::size_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(i);
     shown.insert(quiz().tek_vopros()->TextVoprosa());
-    answer(true);
+    EXPECT_EQ(label("/ViktorinaGame/Doska/NomerVoprosa"),
+              "Вопрос " + std::to_string(i + 1) + " из " + std::to_string(count));
+    EXPECT_EQ(sprite("/ViktorinaGame/Vetrik/Picture"), "pictures/characters/vetrik_thinking.svg");
+    h.press_key(static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + slot(true)));
+    h.step(10);
+    EXPECT_EQ(sprite("/ViktorinaGame/Vetrik/Picture"), "pictures/characters/vetrik_cheering.svg");
+    EXPECT_TRUE(praise.contains(label("/ViktorinaGame/Pohvala/Text")));
+    EXPECT_GT(object("/ViktorinaGame/Pohvala").local_scale().x, 0.5f) << "the praise is not on show";
+    h.step_seconds(1.5f);
   }
   EXPECT_EQ(shown.size(), count);
   h.step_seconds(2.0f);
@@ -160,6 +174,8 @@ TEST_F(RealGame, ThreeMistakesInTheQuizBringTheRestartPanelAndConfirmingDealsAga
   }
   ASSERT_TRUE(step_until([&] { return active("/LevelMainCanvas/RestartGamePanel"); }));
   EXPECT_FALSE(active("/ViktorinaGame"));
+  EXPECT_TRUE(active("/LevelMainCanvas/RestartGamePanel/Panel/Vetrik"));
+  EXPECT_EQ(sprite("/LevelMainCanvas/RestartGamePanel/Panel/Vetrik"), "pictures/characters/vetrik_greeting.svg");
   EXPECT_EQ(h.engine().time().time_scale(), 0.0f);
 
   ASSERT_TRUE(h.tap("RestartButton"));
@@ -177,7 +193,7 @@ TEST_F(RealGame, ThreeMistakesInTheQuizBringTheRestartPanelAndConfirmingDealsAga
   EXPECT_EQ(canvas.KolOshibok(), 3);
 }
 
-TEST_F(RealGame, FromTheLogoThroughANewGameToThreeGoldLogosAndTheLevelSelection) {
+TEST_F(RealGame, FromTheLogoThroughANewGameToThreeStarsAndTheLevelSelection) {
   store().set("Level3", 2);  // old progress, which a new game clears
   ASSERT_NO_FATAL_FAILURE(load(scenes::kLogo));
   ASSERT_TRUE(step_until([&] { return in_scene(scenes::kTitle); }, 60 * 10)) << "the logo did not move on";
@@ -199,6 +215,8 @@ TEST_F(RealGame, FromTheLogoThroughANewGameToThreeGoldLogosAndTheLevelSelection)
     EXPECT_TRUE(o->active_in_hierarchy()) << logo;
     EXPECT_NEAR(o->local_scale().x, 1.0f, 0.01f) << logo << " has not come in";
   }
+  // The award is the same star the level selection shows.
+  EXPECT_EQ(sprite("/LevelMainCanvas/EndGamePanel/Panel/GoldLogo1"), "pictures/screens/star_full.svg");
 
   tap_when_shown("LevelsButton");
   ASSERT_TRUE(step_until([&] { return in_scene(scenes::kLevelSelection); }, 60 * 5));

@@ -1,5 +1,5 @@
-// The level selection: the opening, the lock rule and the star pictures over stored progress, and
-// entering levels.
+// The level selection: the opening, the lock rule and the star pictures over stored progress,
+// entering levels, and the answer of a locked tile.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +10,7 @@
 #include "app/audio_controller.h"
 #include "app/level_changer_controller.h"
 #include "app/level_image_controller.h"
+#include "engine/anim/animation.h"
 #include "engine/ui/image.h"
 #include "game/app/screens_fixture.h"
 
@@ -19,6 +20,9 @@ namespace {
 using vetrik::ApplicationController;
 
 constexpr const char* kScrollPanel = "/SelectionCanvas/ScreenPanel/ScrollView/ScrollPanel";
+// The selection canvas's effects: an open tile's click and a locked tile's knock.
+constexpr int kClick = 0;
+constexpr int kKnock = 1;
 
 class LevelSelectionTest : public ScreensFixture {
  protected:
@@ -45,6 +49,7 @@ class LevelSelectionTest : public ScreensFixture {
     return lock + stars;
   }
   vetrik::LevelChangerController& changer() { return *h.component<vetrik::LevelChangerController>("LevelChanger"); }
+  bool shaking(int level) { return object(tile(level)).get_component<engine::Animation>()->is_playing("TileLocked"); }
   std::vector<int> clicks() const { return sounds_from("/SelectionCanvas"); }
   // The selection with its tiles shown and the input free.
   void open_selection() {
@@ -108,12 +113,15 @@ TEST_F(LevelSelectionTest, StoredProgressDecidesWhatEachTileShowsAndWhetherItOpe
     for (int level = 1; level <= 5; ++level) {
       SCOPED_TRACE("level " + std::to_string(level));
       EXPECT_EQ(shows(level), c.shows[static_cast<std::size_t>(level - 1)]);
-      // An open tile clicks and fades to its level; a locked one does nothing at all.
+      // An open tile clicks and fades to its level; a locked one shakes with its knock and stays.
       const std::size_t clicks_before = clicks().size();
       changer().LevelToLoad(-1);
       ASSERT_TRUE(h.tap(tile(level)));
       const bool opens = c.opens[static_cast<std::size_t>(level - 1)];
-      EXPECT_EQ(clicks().size(), clicks_before + (opens ? 1 : 0));
+      const std::vector<int> all = clicks();
+      const std::vector<int> heard(all.begin() + static_cast<std::ptrdiff_t>(clicks_before), all.end());
+      EXPECT_EQ(heard, std::vector<int>({opens ? kClick : kKnock}));
+      EXPECT_EQ(shaking(level), !opens);
       EXPECT_EQ(changer().LevelToLoad(), opens ? level + 3 : -1);
     }
   }
@@ -126,12 +134,26 @@ TEST_F(LevelSelectionTest, AnOpenTileLoadsItsLevel) {
   EXPECT_EQ(h.scene_loads(), std::vector<int>({kSelectionScene, kLevel1Scene}));
 }
 
-TEST_F(LevelSelectionTest, ALockedTileStaysWhereItIs) {
+// A locked tile answers every tap: a short wobble that comes back to rest, and the soft knock; the
+// screen stays.
+TEST_F(LevelSelectionTest, ALockedTileShakesWithASoftKnockAndStays) {
   open_selection();
-  ASSERT_TRUE(h.tap(tile(3)));
+  engine::SceneObject& locked = object(tile(3));
+  const engine::Vec2 place = locked.local_position();
+  for (int tap = 1; tap <= 2; ++tap) {
+    SCOPED_TRACE("tap " + std::to_string(tap));
+    ASSERT_TRUE(h.tap(tile(3)));
+    EXPECT_TRUE(shaking(3));
+    EXPECT_EQ(clicks(), std::vector<int>(static_cast<std::size_t>(tap), kKnock));
+    h.step_seconds(0.1f);
+    EXPECT_NE(locked.rotation(), 0.0f);
+    ASSERT_TRUE(step_until([&] { return !shaking(3); }, 60));
+    EXPECT_FLOAT_EQ(locked.rotation(), 0.0f);
+    EXPECT_EQ(locked.local_position(), place);
+  }
   h.step_seconds(kFade + 0.1f);
   EXPECT_EQ(h.scene_loads(), std::vector<int>({kSelectionScene}));
-  EXPECT_TRUE(clicks().empty());
+  EXPECT_FALSE(shaking(2) || shaking(4));
 }
 
 TEST_F(LevelSelectionTest, BackGoesToTheMenuWithAClick) {

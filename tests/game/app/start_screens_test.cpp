@@ -13,8 +13,10 @@
 #include "app/level_changer_controller.h"
 #include "app/main_menu_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/io/headless_app.h"
 #include "engine/io/key.h"
 #include "engine/io/settings.h"
+#include "engine/ui/text.h"
 #include "game/app/screens_fixture.h"
 
 namespace screens_test {
@@ -239,6 +241,72 @@ TEST_F(StartScreensTest, TheFixtureSettingsOpenThePrivacyPolicyInsideTheContent)
   ASSERT_EQ(h.opened_urls().size(), 1u);
   EXPECT_TRUE(h.opened_urls()[0].starts_with("file:///"));
   EXPECT_TRUE(h.opened_urls()[0].ends_with("/policy/privacy.pdf"));
+}
+
+// A document that does not open says so, with where it is, whether the opener fails at once (shown
+// in the frame of the tap) or later (shown when the menu next polls); one that opens shows nothing.
+TEST_F(StartScreensTest, ADocumentThatDoesNotOpenSaysWhereItIs) {
+  using Outcome = engine::HeadlessApp::Outcome;
+  using Kind = engine::OpenFailureKind;
+  const std::string content = std::filesystem::weakly_canonical(VETRIK_TEST_DATA "/game/screens").generic_string();
+  struct Case {
+    const char* setting;
+    const char* value;
+    Outcome outcome;
+    Kind kind;
+    std::vector<std::string> said;  // empty: the panel stays hidden
+  };
+  const std::vector<Case> cases = {
+      {"privacy_policy", "policy/privacy.pdf", Outcome::FailsAtOnce, Kind::NoProgram,
+       {"нет программы для чтения PDF-файлов", "\n" + content + "/policy/privacy.pdf"}},
+      {"book", "book/Ветрик 1#.pdf", Outcome::FailsLater, Kind::Failed,
+       {"открыть файл сами", "\n" + content + "/book/Ветрик 1#.pdf"}},
+      {"book", "file:///C:/Игры/Ветрик%20книга.pdf", Outcome::FailsLater, Kind::NoProgram,
+       {"\nC:/Игры/Ветрик книга.pdf"}},
+      {"book", "https://example.org/vetrik/book.pdf", Outcome::FailsAtOnce, Kind::NoProgram,
+       {"нет браузера", "\nhttps://example.org/vetrik/book.pdf"}},
+      {"book", "https://example.org/vetrik/book.pdf", Outcome::FailsLater, Kind::Refused,
+       {"в браузере", "\nhttps://example.org/vetrik/book.pdf"}},
+      {"privacy_policy", "policy/privacy.pdf", Outcome::Opens, Kind::Failed, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value));
+    fresh_run();
+    open_menu();
+    engine::Settings settings;
+    settings.set(c.setting, c.value);
+    h.engine().set_service<engine::Settings>(&settings);
+    h.app().set_open_outcome(c.outcome, c.kind);
+    auto* menu = h.component<vetrik::MainMenuController>("/MenuCanvas");
+    if (std::string(c.setting) == "book")
+      menu->toBookButton();
+    else
+      menu->toPoliticaButton();
+    h.engine().set_service<engine::Settings>(&h.host().settings());
+    EXPECT_EQ(active("/MenuCanvas/DocumentPanel"), c.outcome == Outcome::FailsAtOnce);
+    h.step();
+    ASSERT_EQ(active("/MenuCanvas/DocumentPanel"), !c.said.empty());
+    const std::string message = h.component<engine::Text>("/MenuCanvas/DocumentPanel/Message")->text();
+    for (const std::string& words : c.said) EXPECT_NE(message.find(words), std::string::npos) << message;
+    h.app().set_open_outcome(Outcome::Opens);
+  }
+}
+
+TEST_F(StartScreensTest, TheDocumentPanelClosesWithAClickAndOldFailuresAreNotShown) {
+  // A failure found while another scene played belongs to no tap of this menu.
+  h.app().set_open_outcome(engine::HeadlessApp::Outcome::FailsLater);
+  h.app().open_url("https://example.org/vetrik/book.pdf");
+  open_menu();
+  EXPECT_FALSE(active("/MenuCanvas/DocumentPanel"));
+
+  ASSERT_TRUE(h.tap("BookButton"));
+  EXPECT_TRUE(active("/MenuCanvas/DocumentPanel"));
+  EXPECT_TRUE(clicks().empty());
+  ASSERT_TRUE(h.tap("/MenuCanvas/DocumentPanel/CloseButton"));
+  EXPECT_FALSE(active("/MenuCanvas/DocumentPanel"));
+  EXPECT_EQ(clicks(), std::vector<int>({0}));
+  h.step_seconds(1);
+  EXPECT_FALSE(active("/MenuCanvas/DocumentPanel"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A level's dialogue through the level canvas: the panel hands itself over (even before the canvas
-// has started), the canvas animation starts the dialogue, Space and taps drive it, and its end opens
-// the next panel of the level.
+// has started), the canvas animation starts the dialogue, Space, Return and taps drive it, and its end
+// opens the next panel of the level.
 #include "game/dialogue/dialogue_fixture.h"
 #include "level/level_canvas_controller.h"
 
@@ -53,21 +53,45 @@ TEST_F(LevelDialogueTest, TheLevelCanvasRelaysTheDialogueAndSpaceAdvancesIt) {
   EXPECT_EQ(h.scene_loads(), (std::vector<int>{kLevelScene}));
 }
 
-TEST_F(LevelDialogueTest, SpaceIsIgnoredWhileTheInputIsBlocked) {
+// Return and a tap anywhere on the box do what Space does: complete the sentence, then go on.
+TEST_F(LevelDialogueTest, ReturnAndATapOnTheBoxAdvanceLikeSpace) {
   wait_for_first_sentence();
   wait_until_input_free();
-  ApplicationController::DoNot(true);
-  h.press_key(Key::Space);
-  EXPECT_EQ(shown(), "Г");
-  ApplicationController::DoNot(false);
-  h.press_key(Key::Space);
+  h.press_key(Key::Return);
   EXPECT_EQ(shown(), "Газ!");
+  EXPECT_EQ(advance_sounds(), 0);
+  ASSERT_TRUE(h.tap(kBox));
+  EXPECT_EQ(advance_sounds(), 1);
+  EXPECT_EQ(name(), "Лиса");
+  h.press_key(Key::Return);
+  EXPECT_EQ(shown(), "Где?");
+  h.press_key(Key::Return);
+  EXPECT_EQ(advance_sounds(), 2);
+  EXPECT_FALSE(player().EstStart());
+  ASSERT_TRUE(step_until([&] { return active("/QuizPanel"); }));
+}
+
+TEST_F(LevelDialogueTest, SpaceAndReturnAreIgnoredWhileTheInputIsBlocked) {
+  for (Key key : {Key::Space, Key::Return}) {
+    SCOPED_TRACE(key == Key::Space ? "Space" : "Return");
+    ApplicationController::Reset();
+    load(kLevelScene);
+    wait_for_first_sentence();
+    wait_until_input_free();
+    ApplicationController::DoNot(true);
+    h.press_key(key);
+    EXPECT_EQ(shown(), "Г");
+    ApplicationController::DoNot(false);
+    h.press_key(key);
+    EXPECT_EQ(shown(), "Газ!");
+  }
 }
 
 TEST_F(LevelDialogueTest, TheRelaysAreOperationsForSceneData) {
   const engine::TypeInfo* info = engine::TypeRegistry::global().find("LevelCanvasController");
   ASSERT_NE(info, nullptr);
-  for (const char* op : {"StartDialogueTrigger", "NextSentenceDialogueTrigger", "EndTextDialogueTrigger"})
+  for (const char* op :
+       {"StartDialogueTrigger", "NextSentenceDialogueTrigger", "EndTextDialogueTrigger", "AdvanceDialogueTrigger"})
     EXPECT_NE(info->operation(op), nullptr) << op;
   wait_for_first_sentence();
   engine::send_operation(object(kLevelCanvas), "LevelCanvasController.EndTextDialogueTrigger");

@@ -9,6 +9,7 @@ namespace {
 
 using dialogue_test::kAfterStoryScene;
 using dialogue_test::kBox;
+using dialogue_test::kCanvas;
 using dialogue_test::kContinue;
 using dialogue_test::kStoryScene;
 using engine::Key;
@@ -18,6 +19,7 @@ constexpr const char* kVetrik = "/Stage/Vetrik";
 constexpr const char* kFox = "/Stage/Fox";
 constexpr const char* kBird = "/Stage/Bird";
 constexpr const char* kFirstPanel = "/FirstDialoguePanel";
+constexpr const char* kSkip = "/CutSceneCanvas/SkipButton";
 constexpr float kSpeed = 0.25f;
 
 class StoryTest : public dialogue_test::DialogueFixture {
@@ -95,8 +97,8 @@ TEST_F(StoryTest, ASentenceIsTypedOneCodePointAtATimeOnGameTime) {
   EXPECT_EQ(shown(), "Привет!");
 }
 
-// A skip by a tap on the box or by Space: the whole sentence at once; its clips run until the
-// player's next frame and then rest, an entrance at its last pose and a loop at its first.
+// A skip by a tap on the box, by Space or by Return: the whole sentence at once; its clips run until
+// the player's next frame and then rest, an entrance at its last pose and a loop at its first.
 TEST_F(StoryTest, SkippingShowsTheWholeSentenceAndPutsItsClipsAtRest) {
   struct Case {
     const char* how;
@@ -107,6 +109,7 @@ TEST_F(StoryTest, SkippingShowsTheWholeSentenceAndPutsItsClipsAtRest) {
       {"tap on the box", [](engine::Harness& hh) { hh.pointer_down(engine::Harness::centre_of(*hh.find(kBox))); },
        [](engine::Harness& hh) { hh.pointer_up(engine::Harness::centre_of(*hh.find(kBox))); }},
       {"Space", [](engine::Harness& hh) { hh.key_down(Key::Space); }, [](engine::Harness& hh) { hh.key_up(Key::Space); }},
+      {"Return", [](engine::Harness& hh) { hh.key_down(Key::Return); }, [](engine::Harness& hh) { hh.key_up(Key::Return); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -136,15 +139,39 @@ TEST_F(StoryTest, SkippingShowsTheWholeSentenceAndPutsItsClipsAtRest) {
   }
 }
 
-TEST_F(StoryTest, ATapOnTheCompleteSentenceChangesNothing) {
-  to_first_sentence();
-  wait_until_complete();
-  const auto sounds = h.sounds().size();
-  ASSERT_TRUE(h.tap(kBox));
-  h.step(5);
-  EXPECT_EQ(shown(), "Привет!");
-  EXPECT_EQ(player().tek_index(), 0);
-  EXPECT_EQ(h.sounds().size(), sounds);
+// Anywhere on the box, Space and Return all do what the continue button does once the sentence is
+// complete: the page sound and the next sentence; and, the sentence after that completed, the same
+// again, up to the end of the dialogue.
+TEST_F(StoryTest, TheBoxSpaceAndReturnGoOnLikeTheContinueButton) {
+  struct Case {
+    const char* how;
+    std::function<void(engine::Harness&)> act;
+  };
+  const Case cases[] = {
+      {"tap on the box", [](engine::Harness& hh) { ASSERT_TRUE(hh.tap(kBox)); }},
+      {"Space", [](engine::Harness& hh) { hh.press_key(Key::Space); }},
+      {"Return", [](engine::Harness& hh) { hh.press_key(Key::Return); }},
+      {"continue button", [](engine::Harness& hh) { ASSERT_TRUE(hh.tap(kContinue)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ApplicationController::Reset();
+    load(kStoryScene);
+    const int sounds = advance_sounds();
+    to_first_sentence();
+    wait_until_complete();
+    c.act(h);
+    EXPECT_EQ(player().tek_index(), 1);
+    EXPECT_EQ(advance_sounds() - sounds, 1);
+    EXPECT_EQ(name(), "Лиса");
+    EXPECT_FALSE(continue_shown());
+    for (int sentence = 1; sentence <= 2; ++sentence) {
+      wait_until_complete();
+      c.act(h);
+    }
+    EXPECT_FALSE(player().EstStart());
+    EXPECT_EQ(advance_sounds() - sounds, 3);
+  }
 }
 
 TEST_F(StoryTest, AdvancingClicksSkipsEmptySentencesAndRunsEachEventListFirst) {
@@ -254,15 +281,18 @@ TEST_F(StoryTest, TheEndSendsTheSpeakersOffWaitsForTheLongestExitAndFadesOn) {
   EXPECT_EQ(h.scene_loads(), (std::vector<int>{kStoryScene, kAfterStoryScene}));
 }
 
-TEST_F(StoryTest, TapsAndSpaceAreIgnoredWhileTheInputIsBlocked) {
+TEST_F(StoryTest, TapsSpaceAndReturnAreIgnoredWhileTheInputIsBlocked) {
   to_first_sentence();
   ApplicationController::DoNot(true);
   ASSERT_TRUE(h.tap(kBox));
   h.press_key(Key::Space);
+  h.press_key(Key::Return);
   EXPECT_NE(shown(), "Привет!");
   wait_until_complete();
   ASSERT_TRUE(h.tap(kContinue));
+  ASSERT_TRUE(h.tap(kBox));
   h.press_key(Key::Space);
+  h.press_key(Key::Return);
   EXPECT_EQ(player().tek_index(), 0);
   EXPECT_EQ(advance_sounds(), 0);
   ApplicationController::DoNot(false);
@@ -282,6 +312,37 @@ TEST_F(StoryTest, ATapOnAColliderCoveringTheButtonDoesNothing) {
   h.step();
   h.tap(engine::Harness::centre_of(object(kContinue)));
   EXPECT_EQ(player().tek_index(), 1);
+}
+
+// The skip button: its click, the input blocked (the dialogue no longer answers), and the same fade
+// to the next scene as the story's end, however far the story had come.
+TEST_F(StoryTest, TheSkipButtonFadesStraightToTheNextScene) {
+  to_first_sentence();
+  const std::size_t sounds = h.sounds().size();
+  ASSERT_TRUE(h.tap(kSkip));
+  ASSERT_EQ(h.sounds().size(), sounds + 1);
+  EXPECT_EQ(h.sounds().back().source_path, kCanvas);
+  EXPECT_EQ(h.sounds().back().index, 0);
+  EXPECT_TRUE(ApplicationController::DoNot());
+  EXPECT_TRUE(object("/LevelChanger").get_component<engine::Animator>()->is_trigger_set("FadeOut") ||
+              object("/LevelChanger").get_component<engine::Animator>()->is_in_state("FadeOut"));
+  const double skipped = now();
+  h.press_key(Key::Space);
+  ASSERT_TRUE(h.tap(kSkip));
+  EXPECT_EQ(player().tek_index(), 0);
+  EXPECT_EQ(h.sounds().size(), sounds + 1);
+  ASSERT_TRUE(step_until([&] { return h.scene_loads().size() == 2; }));
+  EXPECT_EQ(h.scene_loads(), (std::vector<int>{kStoryScene, kAfterStoryScene}));
+  EXPECT_NEAR(now() - skipped, 0.1, 4 * frame());  // the fixture's fade-out
+}
+
+// While the story fades in (input blocked) the skip button does nothing.
+TEST_F(StoryTest, TheSkipButtonWaitsForTheInputToBeFree) {
+  ApplicationController::DoNot(true);
+  ASSERT_TRUE(h.tap(kSkip));
+  h.step_seconds(1.5f);
+  EXPECT_EQ(h.scene_loads(), (std::vector<int>{kStoryScene}));
+  EXPECT_TRUE(h.sounds().empty() || h.sounds().back().source_path != kCanvas);
 }
 
 // Before the first sentence neither a tap on the box nor Space shows anything, and the continue

@@ -22,6 +22,9 @@ using vetrik::Vopros;
 
 constexpr const char* kQuiz = "/Viktorina";
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
+constexpr const char* kNomer = "/Viktorina/Nomer";
+constexpr const char* kVetrik = "/Viktorina/Vetrik";
+constexpr const char* kPohvala = "/Viktorina/Pohvala";
 
 class QuizTest : public shell_test::ShellFixture {
  protected:
@@ -175,6 +178,36 @@ TEST_F(QuizTest, ARightAnswerMovesOnAndAWrongOneCountsAndKeepsTheQuestion) {
   EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/KolvoText"), "1/3");
 }
 
+// Each question on show is counted and Vetrik thinks over it; a right answer makes him cheer and say
+// a praise line (never the same twice in a row) while the quiz moves on as soon as the plate's
+// reaction ends, though his cheer and his bubble last longer; a wrong answer brings no praise.
+TEST_F(QuizTest, TheQuestionsAreCountedAndVetrikPraisesEachRightAnswer) {
+  play_to_game();
+  const std::set<std::string> lines = {"Молодец!", "Верно!", "Правильно!"};
+  ASSERT_TRUE(h.tap(back(slot_where(false))));
+  EXPECT_TRUE(clip_playing(kVetrik, "Thinking"));
+  EXPECT_FALSE(clip_playing(kPohvala, "Pohvala"));
+  h.step_seconds(0.5f);
+  std::string last;
+  for (int q = 1; q <= 3; ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(label(kNomer), "Вопрос " + std::to_string(q) + " из 3");
+    EXPECT_TRUE(clip_playing(kVetrik, "Thinking"));
+    ASSERT_TRUE(h.tap(back(slot_where(true))));
+    EXPECT_TRUE(clip_playing(kVetrik, "Cheering"));
+    EXPECT_TRUE(clip_playing(kPohvala, "Pohvala"));
+    const std::string said = label(std::string(kPohvala) + "/Text");
+    EXPECT_TRUE(lines.contains(said)) << said;
+    EXPECT_NE(said, last);
+    last = said;
+    h.step_seconds(0.4f);
+    if (q < 3) {
+      EXPECT_EQ(position(), q);
+      EXPECT_TRUE(clip_playing(kPohvala, "Pohvala"));
+    }
+  }
+}
+
 TEST_F(QuizTest, TwoDigitKeysInOneFrameChooseTheFirstInOrderOnly) {
   load_file("scenes/quiz_one.yaml");  // every slot has a text
   play_to_game();
@@ -280,6 +313,7 @@ TEST_F(QuizTest, TheThirdMistakeRestartsTheQuizWithANewDealOfAllQuestions) {
   h.step();
   EXPECT_EQ(quiz().voprosy_random().size(), 3u);
   EXPECT_EQ(position(), 0);
+  EXPECT_EQ(label(kNomer), "Вопрос 1 из 3");
   EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/KolvoText"), "0/3");
   EXPECT_EQ(canvas().KolOshibok(), 3);
   EXPECT_TRUE(canvas().EstRestart());
@@ -321,6 +355,14 @@ TEST_F(QuizTest, TheContractReportsQuizContentTheGameCannotPlay) {
   vetrik::check_scene_contract(h.scene(), broken);
   ASSERT_EQ(broken.problems().size(), 1u) << joined(broken);
   EXPECT_NE(broken.problems()[0].find("\"OtvetBackImage3\""), std::string::npos);
+
+  ASSERT_TRUE(h.load_scene_file("scenes/level.yaml"));
+  object(std::string(kPohvala) + "/Text").destroy();
+  vetrik::ContractReport mute("scenes/level.yaml");
+  vetrik::check_scene_contract(h.scene(), mute);
+  ASSERT_EQ(mute.problems().size(), 1u) << joined(mute);
+  EXPECT_NE(mute.problems()[0].find("/Viktorina/Pohvala [ViktorinaController]: needs a child \"Text\""),
+            std::string::npos);
 }
 
 }  // namespace

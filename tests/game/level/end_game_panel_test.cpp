@@ -1,8 +1,10 @@
 // The end-of-level panel: the award over the level's mistakes and restarts, the best award kept in
-// the store, the logos played one after another, and the continue button of the last level.
+// the store, the logos played one after another with a burst as each lands, and the continue button
+// of the last level.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application_controller.h"
@@ -70,6 +72,48 @@ TEST_F(EndGamePanelTest, TheAwardFollowsMistakesAndRestartsAndItsLogosPlayInTurn
     EXPECT_EQ(seen, std::vector<std::string>(clips.begin(), clips.begin() + 1 + c.logos));
     EXPECT_EQ(h.store().get("Level1", -1), c.logos);
     EXPECT_EQ(h.store().size(), 1u);
+  }
+}
+
+// Each awarded logo sets off its own burst as it lands, and the next logo comes in that same frame:
+// the burst holds nothing back. A logo not won has no burst.
+TEST_F(EndGamePanelTest, EachLogoSetsOffItsBurstAsItLandsWithoutHoldingBackTheNext) {
+  for (const auto& [mistakes, logos] : {std::pair{0, 3}, std::pair{3, 2}, std::pair{6, 1}, std::pair{9, 0}}) {
+    SCOPED_TRACE(std::to_string(mistakes) + " mistakes");
+    fresh_run();
+    load(kLevel1Scene);
+    wait_until_input_free();
+    canvas().KolOshibok(mistakes);
+    object(kPanel).set_active(true);
+    // For logo n: the frame its award clip started and ended, and the frame its burst started.
+    int started[3] = {-1, -1, -1}, ended[3] = {-1, -1, -1}, burst[3] = {-1, -1, -1};
+    for (int frame = 0; frame < kAwardFrames; ++frame) {
+      h.step();
+      for (int n = 0; n < 3; ++n) {
+        const std::string number = std::to_string(n + 1);
+        const bool gold = h.component<engine::Animation>(std::string(kPanel) + "/Logo" + number)
+                              ->playing_clip()
+                              .starts_with("StartGoldLogo");
+        if (gold && started[n] < 0) started[n] = frame;
+        if (!gold && started[n] >= 0 && ended[n] < 0) ended[n] = frame;
+        const auto* salut = h.component<engine::Animation>(std::string(kPanel) + "/Salut" + number);
+        if (burst[n] < 0 && salut->is_playing("Salut")) burst[n] = frame;
+      }
+    }
+    for (int n = 0; n < 3; ++n) {
+      SCOPED_TRACE("logo " + std::to_string(n + 1));
+      if (n < logos) {
+        ASSERT_GE(ended[n], 0);
+        // The routine sees the clip over in the frame after its last.
+        EXPECT_GE(burst[n], ended[n]);
+        EXPECT_LE(burst[n], ended[n] + 1);
+        if (n + 1 < logos) {
+          EXPECT_EQ(started[n + 1], burst[n]);
+        }
+      } else {
+        EXPECT_EQ(burst[n], -1);
+      }
+    }
   }
 }
 

@@ -170,6 +170,7 @@ TEST_F(LevelCanvasTest, OnlyTheFirstKeyInOrderIsHandledInAFrame) {
       {"Space, input free, ends it", Setup::Playing, {Key::Space, Key::H}, false, false, false, 0},
       {"Space, input blocked, falls through", Setup::Paused, {Key::Space, Key::H}, true, false, false, 1},
       {"Return ends it without the rules", Setup::Playing, {Key::Return, Key::H}, false, false, false, 0},
+      {"Return, input blocked, still ends it", Setup::Paused, {Key::Return, Key::H}, true, false, false, 0},
       {"Return closes the rules", Setup::RulesReady, {Key::Return, Key::H}, false, false, false, 0},
       {"Escape ends it with the rules open", Setup::RulesReady, {Key::Escape, Key::H}, false, false, true, 0},
       {"I of the rebus falls through", Setup::Rebus, {Key::I, Key::H}, false, false, false, 1},
