@@ -1,6 +1,8 @@
 #include "games/choice/viktorina_controller.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/application_controller.h"
@@ -21,6 +23,16 @@ namespace {
 
 constexpr const char* kType = "ViktorinaController";
 constexpr const char* kBackImage = "OtvetBackImage";
+constexpr const char* kNomer = "{n}";
+constexpr const char* kVsego = "{vsego}";
+
+// The progress line of the content with the question's number and the count put in.
+std::string nomer_text(std::string format, std::size_t nomer, std::size_t vsego) {
+  for (const auto& [mark, value] : {std::pair{kNomer, nomer}, std::pair{kVsego, vsego}})
+    if (const auto at = format.find(mark); at != std::string::npos)
+      format.replace(at, std::string_view(mark).size(), std::to_string(value));
+  return format;
+}
 
 void play_clip(engine::SceneObject* o, const char* clip) {
   if (auto* animation = o ? o->get_component<engine::Animation>() : nullptr) animation->play(clip);
@@ -58,8 +70,7 @@ void ViktorinaController::SetVoprosText(int i) {
   // A question with fewer answers than labels leaves the rest empty, and so not choosable.
   for (std::size_t k = 0; k < _otvetyGO.size(); ++k)
     set_label(_otvetyGO[k], k < otvety.size() ? otvety[k].Text() : std::string{});
-  set_label(_nomerVoprosaGO,
-            "Вопрос " + std::to_string(i + 1) + " из " + std::to_string(_voprosyRandom.size()));
+  set_label(_nomerVoprosaGO, nomer_text(_textNomerVoprosa, static_cast<std::size_t>(i) + 1, _voprosyRandom.size()));
   play_clip(_vetrikGO, kClipThinking);
 }
 
@@ -140,6 +151,7 @@ void ViktorinaController::reflect(engine::TypeBuilder<ViktorinaController>& t) {
   t.field("_voprosGO", &ViktorinaController::_voprosGO);
   t.field("_otvetyGO", &ViktorinaController::_otvetyGO);
   t.field("_nomerVoprosaGO", &ViktorinaController::_nomerVoprosaGO);
+  t.field("_textNomerVoprosa", &ViktorinaController::_textNomerVoprosa, std::string(kTextNomerVoprosa));
   t.field("_vetrikGO", &ViktorinaController::_vetrikGO);
   t.field("_pohvalaGO", &ViktorinaController::_pohvalaGO);
   t.field("_pohvaly", &ViktorinaController::_pohvaly);
@@ -168,6 +180,8 @@ void ViktorinaController::check_contract(engine::Scene& scene, ContractReport& r
     }
     if (!quiz->_nomerVoprosaGO)
       report.problem(&o, kType, "_nomerVoprosaGO is not set: the questions are not counted");
+    if (quiz->_textNomerVoprosa.find(kNomer) == std::string::npos)
+      report.problem(&o, kType, "_textNomerVoprosa \"" + quiz->_textNomerVoprosa + "\" has no {n} for the question's number");
     else
       report.need_component<engine::Text>(*quiz->_nomerVoprosaGO, kType, "Text");
     if (!quiz->_vetrikGO) {

@@ -54,6 +54,7 @@ class ViktorinaController : public GameController {
   static constexpr const char* kClipThinking = "Thinking";
   static constexpr const char* kClipCheering = "Cheering";
   static constexpr const char* kClipPohvala = "Pohvala";
+  static constexpr const char* kTextNomerVoprosa = "Вопрос {n} из {vsego}";
   static constexpr const char* kPohvalaText = "Text";
 
   static void reflect(engine::TypeBuilder<ViktorinaController>& t);
@@ -69,6 +70,8 @@ class ViktorinaController : public GameController {
   engine::SceneObject* _voprosGO = nullptr;
   std::vector<engine::SceneObject*> _otvetyGO;
   engine::SceneObject* _nomerVoprosaGO = nullptr;
+  // The progress line: {n} is the question's number in the order asked, {vsego} their count.
+  std::string _textNomerVoprosa = kTextNomerVoprosa;
   engine::SceneObject* _vetrikGO = nullptr;
   engine::SceneObject* _pohvalaGO = nullptr;
   std::vector<std::string> _pohvaly;
