@@ -40,6 +40,7 @@ bool SceneManager::request_load(int build_index) {
   pending_scene_.reset();
   if (!check_listed(build_index)) return false;
   pending_ = build_index;
+  for (auto& l : request_listeners_) l(build_index);
   return true;
 }
 

@@ -26,7 +26,10 @@ class SceneManager {
   const std::vector<std::string>& build_list() const { return build_list_; }
   void set_loader(Loader loader) { loader_ = std::move(loader); }
   void set_error_sink(ErrorSink sink) { error_sink_ = std::move(sink); }
+  // Called with the new scene's number once it is live.
   void add_listener(Listener l) { listeners_.push_back(std::move(l)); }
+  // Called with the number of every accepted load request, when it is made (timings).
+  void add_request_listener(Listener l) { request_listeners_.push_back(std::move(l)); }
 
   // A build number with a scene file (an entry may be empty: a scene not made yet).
   bool has_scene(int build_index) const;
@@ -60,6 +63,7 @@ class SceneManager {
   Loader loader_;
   ErrorSink error_sink_;
   std::vector<Listener> listeners_;
+  std::vector<Listener> request_listeners_;
   std::unique_ptr<Scene> current_;
   int pending_ = -1;
   std::unique_ptr<Scene> pending_scene_;

@@ -66,7 +66,7 @@ bool parse_options(int argc, const char* const* argv, ProgramOptions& out, std::
 
     static const std::vector<std::string_view> valued = {"--scene", "--size", "--seed", "--data-dir", "--content",
                                                          "--font", "--frames", "--screenshot", "--record",
-                                                         "--replay", "--dump"};
+                                                         "--replay", "--dump", "--timings"};
     bool known = false;
     for (auto v : valued) known = known || v == name;
     if (!known) {
@@ -125,6 +125,8 @@ bool parse_options(int argc, const char* const* argv, ProgramOptions& out, std::
       out.replay = v;
     } else if (name == "--dump") {
       out.dump = v;
+    } else if (name == "--timings") {
+      out.timings = v;
     }
   }
   if (windowed && fullscreen) {
@@ -152,7 +154,7 @@ std::string usage_text(std::string_view program) {
          "  --windowed            in a window (the default), 1280x720 unless --size says otherwise\n"
          "  --fullscreen          full screen on the desktop (F11 switches at any time)\n"
          "  --size WxH            the window's size, for example 1600x900 (also after leaving full screen)\n"
-         "  --software            draw with the software renderer\n"
+         "  --software            draw with the software renderer (and load no GL library)\n"
          "  --headless            no display: offscreen and software-rendered, at a fixed step of 1/60 s\n"
          "\n"
          "Game:\n"
@@ -170,6 +172,8 @@ std::string usage_text(std::string_view program) {
          "  --record FILE         write the seed, the fixed step and every input event to a replay file\n"
          "  --replay FILE         play a replay file back (as fast as possible; quits when it ends)\n"
          "  --realtime            play replays and headless runs at the pace of their fixed step\n"
+         "  --timings FILE        write when each frame ended, its length and scene, and every scene\n"
+         "                        load request, for benchmarks\n"
          "  --check               load and validate every scene, prefab, clip, animator and picture of\n"
          "                        the content folder; print every problem; exit 1 on any\n"
          "\n"

@@ -37,6 +37,8 @@ struct ProgramOptions {
   // Replays and headless runs at the pace of their fixed step instead of as fast as possible.
   bool realtime = false;
   std::filesystem::path dump;
+  // Per-frame timings and scene switches, for benchmarks (frame_timings.h).
+  std::filesystem::path timings;
   bool check = false;
   bool help = false;
   bool version = false;

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "platform/host/engine_host.h"
 #include "platform/sdl/build_settings.h"
+#include "platform/sdl/frame_timings.h"
 #include "platform/sdl/replay.h"
 #include "platform/sdl/scene_dump.h"
 #include "platform/sdl/sdl_app.h"
@@ -154,6 +155,10 @@ int Program::run() {
   if (!audio.available() && !headless) err_ << "vetrik: playing without sound (" << audio.error() << ")\n";
   SdlApp app(!headless);
 
+  // Before the host, whose scene manager calls into them until it is gone.
+  FrameTimings timings;
+  std::uint64_t frame = 1;  // the frame being run, or the next one between frames
+
   HostOptions ho;
   ho.content_root = content;
   ho.seed = seed;
@@ -207,6 +212,12 @@ int Program::run() {
     while (scene_index + 1 < scene_count && !engine.scenes().has_scene(scene_index)) ++scene_index;
   if (!engine.scenes().load_now(scene_index)) return 1;  // the scene manager has said why
 
+  if (!options_.timings.empty()) {
+    if (!timings.open(options_.timings, error)) return fail(error);
+    engine.scenes().add_request_listener([&](int build_index) { timings.load_requested(frame, build_index); });
+    engine.scenes().add_listener([&](int) { timings.scene_changed(); });
+  }
+
   ReplayRecorder recorder;
   if (!options_.record.empty() && !recorder.open(options_.record, seed, step, scene_index, error)) return fail(error);
 
@@ -219,7 +230,8 @@ int Program::run() {
   int exit_code = 0;
   bool closing = false;
   for (;;) {
-    const std::uint64_t frame = engine.time().frame_count() + 1;
+    frame = engine.time().frame_count() + 1;
+    const FrameTimings::Clock::time_point frame_began = FrameTimings::Clock::now();
     if (hook_) hook_(frame);
     const Vec2 output = window->screen_size();
     input.set_sizes(window->window_size(), output);
@@ -257,6 +269,7 @@ int Program::run() {
     if (last_frame && !options_.screenshot.empty() && !renderer->save_screenshot(options_.screenshot.string(), error))
       exit_code = fail("--screenshot " + options_.screenshot.string() + ": " + error);
     SDL_RenderPresent(window->renderer());
+    if (engine.scene()) timings.frame_ended(frame, frame_began, engine.scene()->name());
     recorder.end_frame();
     if (last_frame) break;
 
@@ -274,6 +287,7 @@ int Program::run() {
     if (!out) exit_code = fail("--dump " + options_.dump.string() + ": the file cannot be written");
   }
   if (!recorder.finish(engine.time().frame_count(), error)) exit_code = fail(error);
+  if (!timings.finish(error)) exit_code = fail(error);
   return exit_code;
 }
 

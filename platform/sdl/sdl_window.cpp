@@ -17,6 +17,11 @@ bool has_no_display() {
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const WindowSettings& settings, std::string& error) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  const bool no_display = has_no_display();
+  const bool software = settings.software || no_display;
+  // Drawn in software, the window's pixels go to the screen as they are: otherwise SDL shows them
+  // through a texture of a GL renderer and loads a whole GL stack for it (offscreen, to show nothing).
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
@@ -28,14 +33,12 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowSettings& settings, std
   // manager (see enter_fullscreen).
   if (settings.fullscreen) w->enter_fullscreen();
 
-  const bool no_display = has_no_display();
-  // Offscreen, SDL would otherwise keep the software renderer's pixels in a texture of a GL
-  // renderer, loading a whole GL stack to show nothing.
-  if (no_display) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const bool software = settings.software || no_display;
   if (!software) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!w->renderer_) SDL_Log("No hardware-accelerated renderer (%s); drawing in software", SDL_GetError());
+    if (!w->renderer_) {
+      SDL_Log("No hardware-accelerated renderer (%s); drawing in software", SDL_GetError());
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
   }
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {

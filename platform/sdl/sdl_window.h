@@ -2,7 +2,8 @@
 // The game's window and its SDL renderer, and the engine's Display service on top of them.
 // - A resizable window (HiDPI-aware), or desktop full screen; F11 switches between the two.
 // - The hardware-accelerated renderer when there is one, else (or when asked) the software one;
-//   SDL's offscreen and dummy video drivers always get the software renderer.
+//   SDL's offscreen and dummy video drivers always get the software renderer. Drawn in software,
+//   the window loads no GL library.
 // - screen_size() is the renderer's output size in pixels, the space of the engine's pointer.
 // - Vertical sync and the target frame rate are kept here; the main loop asks frame_period() how
 //   to pace itself. screenshot() only queues the file: the main loop saves it once the frame is drawn.

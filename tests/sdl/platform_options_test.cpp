@@ -60,6 +60,7 @@ TEST(PlatformOptions, EveryOptionIsRead) {
        [](const ProgramOptions& o) { return o.replay == "p.txt" && o.record == "r.txt"; }},
       {{"--realtime"}, [](const ProgramOptions& o) { return o.realtime; }},
       {{"--dump", "d.yaml"}, [](const ProgramOptions& o) { return o.dump == "d.yaml"; }},
+      {{"--timings", "t.txt"}, [](const ProgramOptions& o) { return o.timings == "t.txt"; }},
       {{"--check"}, [](const ProgramOptions& o) { return o.check; }},
       {{"--help"}, [](const ProgramOptions& o) { return o.help; }},
       {{"--version"}, [](const ProgramOptions& o) { return o.version; }},

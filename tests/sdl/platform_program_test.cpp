@@ -237,6 +237,67 @@ TEST(PlatformProgram, ScalesMultipliedFarBeyondThePictureAreDrawnCutToTheScreen)
   SDL_FreeSurface(image);
 }
 
+// One kind of line of a --timings file, split into its fields.
+std::vector<std::vector<std::string>> timing_lines(const std::string& text, const std::string& kind) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> fields;
+    for (std::string w; words >> w;) fields.push_back(w);
+    if (!fields.empty() && fields[0] == kind) lines.push_back(fields);
+  }
+  return lines;
+}
+
+TEST(PlatformProgram, TimingsListEveryFrameTheLoadRequestsAndTheFirstFrameOfEachScene) {
+  test::TempDir dir("timings");
+  std::ostringstream err;
+  ProgramOptions o = headless_run(dir);
+  o.frames = 12;
+  o.timings = dir / "timings.txt";
+  Program program(o, err);
+  // Asked for before a frame, a load is made at its step 8 and the frame draws the new scene.
+  program.set_frame_hook([&](std::uint64_t frame) {
+    if (frame == 5) program.host()->engine().scenes().request_load(1);
+    if (frame == 9) program.host()->engine().scenes().request_load(0);
+  });
+  ASSERT_EQ(program.run(), 0) << err.str();
+  const std::string text = test::read_text(dir / "timings.txt");
+  EXPECT_EQ(text.rfind("vetrik-timings 1\n", 0), 0u) << text;
+
+  const auto frames = timing_lines(text, "frame");
+  ASSERT_EQ(frames.size(), 12u) << text;
+  double last_end = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    ASSERT_EQ(frames[i].size(), 5u) << text;
+    EXPECT_EQ(frames[i][1], std::to_string(i + 1));
+    const double end = std::stod(frames[i][2]);
+    EXPECT_GE(end, last_end) << "frame " << i + 1;
+    EXPECT_GE(std::stod(frames[i][3]), 0.0);
+    last_end = end;
+    const bool second = i + 1 >= 5 && i + 1 < 9;
+    EXPECT_EQ(frames[i][4], second ? "Second" : "Counter") << "frame " << i + 1;
+  }
+
+  const auto loads = timing_lines(text, "load");
+  ASSERT_EQ(loads.size(), 2u) << text;
+  EXPECT_EQ(loads[0][1], "5");
+  EXPECT_EQ(loads[0][3], "1");
+  EXPECT_EQ(loads[1][1], "9");
+  EXPECT_EQ(loads[1][3], "0");
+  const auto firsts = timing_lines(text, "first");
+  ASSERT_EQ(firsts.size(), 3u) << text;  // the scene of the start, then one per switch
+  const std::vector<std::vector<std::string>> expected_first = {{"1", "Counter"}, {"5", "Second"}, {"9", "Counter"}};
+  for (std::size_t i = 0; i < firsts.size(); ++i) {
+    EXPECT_EQ(firsts[i][1], expected_first[i][0]);
+    EXPECT_EQ(firsts[i][3], expected_first[i][1]);
+    // A first frame ends when its frame line says it did.
+    EXPECT_EQ(firsts[i][2], frames[std::stoul(firsts[i][1]) - 1][2]);
+  }
+  EXPECT_LE(std::stod(loads[0][2]), std::stod(firsts[1][2]));
+}
+
 TEST(PlatformProgram, WhatCannotBeStartedIsNamedWithItsSetting) {
   test::TempDir dir("startup");
   dir.write("empty/readme.txt", "no build list here\n");
@@ -268,6 +329,8 @@ TEST(PlatformProgram, WhatCannotBeStartedIsNamedWithItsSetting) {
       {{"--content", (dir / "unmade").string()},
        {(dir / "unmade" / "build.yaml").string() + ":1:9: the build list names no scene"}},
       {{"--content", counter, "--font", junk_font}, {"cannot open font '" + junk_font + "'", "--font"}},
+      {{"--content", counter, "--timings", (dir / "gone" / "t.txt").string()},
+       {"--timings " + (dir / "gone" / "t.txt").string() + ": the file cannot be written"}},
       {{"--content", (dir / "junk").string()},
        {"scenes/title.yaml:4:38: /Title [Text]._font: font 'fonts/title.ttf' cannot be opened"}},
   };
