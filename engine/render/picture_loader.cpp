@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/data/asset_store.h"
@@ -58,9 +59,8 @@ int parse_length(std::string_view s) {
   return to_pixels(parse_number(s));
 }
 
-// The width and height of a viewBox "min-x min-y width height" (spaces and/or commas between), each
-// 0 when it is not a usable size.
-bool parse_view_box(std::string_view s, int& w, int& h) {
+// The parts of a list of numbers, spaces and/or commas between.
+std::vector<std::string_view> split_list(std::string_view s) {
   std::vector<std::string_view> parts;
   std::size_t i = 0;
   while (i < s.size()) {
@@ -69,6 +69,12 @@ bool parse_view_box(std::string_view s, int& w, int& h) {
     while (i < s.size() && !is_space(s[i]) && s[i] != ',') ++i;
     if (i > start) parts.push_back(s.substr(start, i - start));
   }
+  return parts;
+}
+
+// The width and height of a viewBox "min-x min-y width height", each 0 when it is not a usable size.
+bool parse_view_box(std::string_view s, int& w, int& h) {
+  const std::vector<std::string_view> parts = split_list(s);
   if (parts.size() != 4) return false;
   for (auto p : parts)
     if (!parse_number(p)) return false;
@@ -116,6 +122,61 @@ bool skip_prolog(std::string_view t, std::size_t& pos, std::string& error) {
   }
 }
 
+using Attribute = std::pair<std::string_view, std::string_view>;
+
+// The attributes of a tag from just after its name up to its '>' or '/', where `i` is left.
+bool read_attributes(std::string_view t, std::size_t& i, std::vector<Attribute>& out, std::string& error) {
+  for (;;) {
+    while (i < t.size() && is_space(t[i])) ++i;
+    if (i >= t.size()) {
+      error = "SVG file ends inside its <svg> tag";
+      return false;
+    }
+    if (t[i] == '>' || t[i] == '/') return true;
+    const std::size_t name_start = i;
+    while (i < t.size() && !is_space(t[i]) && t[i] != '=' && t[i] != '>' && t[i] != '/') ++i;
+    const std::string_view attr = t.substr(name_start, i - name_start);
+    while (i < t.size() && is_space(t[i])) ++i;
+    if (attr.empty() || i >= t.size() || t[i] != '=') {
+      error = "malformed <svg> tag: an attribute without a value";
+      return false;
+    }
+    ++i;
+    while (i < t.size() && is_space(t[i])) ++i;
+    if (i >= t.size() || (t[i] != '"' && t[i] != '\'')) {
+      error = "malformed <svg> tag: an attribute value without quotes";
+      return false;
+    }
+    const std::size_t close = t.find(t[i], i + 1);
+    if (close == std::string_view::npos) {
+      error = "SVG file ends inside its <svg> tag";
+      return false;
+    }
+    out.emplace_back(attr, t.substr(i + 1, close - i - 1));
+    i = close + 1;
+  }
+}
+
+// Moves past white space and comments.
+void skip_comments(std::string_view t, std::size_t& pos) {
+  for (;;) {
+    while (pos < t.size() && is_space(t[pos])) ++pos;
+    if (!t.substr(pos).starts_with("<!--")) return;
+    const std::size_t end = t.find("-->", pos + 4);
+    pos = end == std::string_view::npos ? t.size() : end + 3;
+  }
+}
+
+// Whether a coordinate of the rect is `expected` user units: absent counts as 0, and 100% as the
+// whole view box.
+bool is_length(std::optional<std::string_view> v, int expected) {
+  if (!v) return expected == 0;
+  std::string_view s = trim(*v);
+  if (s == "100%") return expected != 0;
+  if (s.ends_with("px")) s.remove_suffix(2);
+  return parse_number(s) == static_cast<double>(expected);
+}
+
 }  // namespace
 
 bool read_png_size(std::string_view bytes, PixelSize& size, std::string& error) {
@@ -160,38 +221,13 @@ bool read_svg_size(std::string_view t, PixelSize& size, std::string& error) {
     return false;
   }
 
+  std::vector<Attribute> attrs;
+  if (!read_attributes(t, i, attrs, error)) return false;
   std::optional<std::string_view> width, height, view_box;
-  for (;;) {
-    while (i < t.size() && is_space(t[i])) ++i;
-    if (i >= t.size()) {
-      error = "SVG file ends inside its <svg> tag";
-      return false;
-    }
-    if (t[i] == '>' || t[i] == '/') break;
-    const std::size_t name_start = i;
-    while (i < t.size() && !is_space(t[i]) && t[i] != '=' && t[i] != '>' && t[i] != '/') ++i;
-    const std::string_view attr = t.substr(name_start, i - name_start);
-    while (i < t.size() && is_space(t[i])) ++i;
-    if (attr.empty() || i >= t.size() || t[i] != '=') {
-      error = "malformed <svg> tag: an attribute without a value";
-      return false;
-    }
-    ++i;
-    while (i < t.size() && is_space(t[i])) ++i;
-    if (i >= t.size() || (t[i] != '"' && t[i] != '\'')) {
-      error = "malformed <svg> tag: an attribute value without quotes";
-      return false;
-    }
-    const std::size_t close = t.find(t[i], i + 1);
-    if (close == std::string_view::npos) {
-      error = "SVG file ends inside its <svg> tag";
-      return false;
-    }
-    const std::string_view value = t.substr(i + 1, close - i - 1);
+  for (const auto& [attr, value] : attrs) {
     if (attr == "width") width = value;
     else if (attr == "height") height = value;
     else if (attr == "viewBox") view_box = value;
-    i = close + 1;
   }
 
   // 0 is "none" (plain ints: through std::optional<int> g++ 12 optimising warns, wrongly, of a read
@@ -213,6 +249,51 @@ bool read_svg_size(std::string_view t, PixelSize& size, std::string& error) {
   }
   size = {w, h};
   return true;
+}
+
+bool svg_is_one_rect(std::string_view t) {
+  PixelSize size;
+  std::string error;
+  std::size_t pos = 0;
+  if (!read_svg_size(t, size, error) || !skip_prolog(t, pos, error)) return false;
+  std::size_t i = t.find_first_of(" \t\r\n>/", pos);
+  std::vector<Attribute> root;
+  if (i == std::string_view::npos || !read_attributes(t, i, root, error) || t[i] != '>') return false;
+  // Only attributes that cannot change what the rect covers or its colour.
+  for (const auto& [attr, value] : root) {
+    if (attr == "viewBox") {
+      const std::vector<std::string_view> parts = split_list(value);
+      if (parts.size() != 4 || parse_number(parts[0]) != 0.0 || parse_number(parts[1]) != 0.0 ||
+          parse_number(parts[2]) != static_cast<double>(size.width) ||
+          parse_number(parts[3]) != static_cast<double>(size.height))
+        return false;
+    } else if (attr != "width" && attr != "height" && attr != "version" && !attr.starts_with("xmlns")) {
+      return false;
+    }
+  }
+  pos = i + 1;
+  skip_comments(t, pos);
+  if (!t.substr(pos).starts_with("<rect") || pos + 5 >= t.size() || !is_space(t[pos + 5])) return false;
+  i = pos + 5;
+  std::vector<Attribute> rect;
+  if (!read_attributes(t, i, rect, error) || !t.substr(i).starts_with("/>")) return false;
+  std::optional<std::string_view> x, y, w, h, fill;
+  for (const auto& [attr, value] : rect) {
+    if (attr == "x") x = value;
+    else if (attr == "y") y = value;
+    else if (attr == "width") w = value;
+    else if (attr == "height") h = value;
+    else if (attr == "fill") fill = trim(value);
+    else if (attr != "fill-opacity" && attr != "opacity") return false;
+  }
+  if (!is_length(x, 0) || !is_length(y, 0) || !is_length(w, size.width) || !is_length(h, size.height)) return false;
+  if (!fill || fill->empty() || *fill == "none" || fill->starts_with("url")) return false;
+  pos = i + 2;
+  skip_comments(t, pos);
+  if (!t.substr(pos).starts_with("</svg>")) return false;
+  pos += 6;
+  skip_comments(t, pos);
+  return pos == t.size();
 }
 
 std::shared_ptr<Asset> load_picture(const std::filesystem::path& file, const std::string& content_path,
@@ -250,7 +331,9 @@ std::shared_ptr<Asset> load_picture(const std::filesystem::path& file, const std
             std::to_string(kMaxPicturePixels) + " in all)";
     return nullptr;
   }
-  return std::make_shared<Sprite>(content_path, size.width, size.height);
+  auto sprite = std::make_shared<Sprite>(content_path, size.width, size.height);
+  sprite->one_colour(!png && svg_is_one_rect(bytes));
+  return sprite;
 }
 
 void add_picture_loader(AssetStore& store) { store.add_loader(Sprite::asset_kind, load_picture); }

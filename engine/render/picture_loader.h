@@ -31,8 +31,12 @@ struct PixelSize {
 
 bool read_png_size(std::string_view bytes, PixelSize& size, std::string& error);
 bool read_svg_size(std::string_view text, PixelSize& size, std::string& error);
+// Whether an SVG is nothing but one rect, filled and without a stroke, covering its whole view box
+// (which is its pixel size, from the origin): every pixel of it is one colour.
+bool svg_is_one_rect(std::string_view text);
 
-// The loader itself: by extension (.png or .svg, any case), a Sprite whose texture() is content_path.
+// The loader itself: by extension (.png or .svg, any case), a Sprite whose texture() is content_path,
+// marked one_colour() when svg_is_one_rect.
 std::shared_ptr<Asset> load_picture(const std::filesystem::path& file, const std::string& content_path,
                                     std::string& error);
 // Adds load_picture to the store for kind "picture".

@@ -1,6 +1,9 @@
 #pragma once
 // Step 9 of the frame: builds the scene's draw list and hands it to the renderer, if one is set
-// (headless runs have none). The last list stays readable for tests and the headless harness.
+// (headless runs have none), telling it first when the scene is another than last time. The last
+// list stays readable for tests and the headless harness.
+#include <cstdint>
+
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
 
@@ -21,6 +24,7 @@ class RenderSystem : public EngineSystem {
  private:
   Renderer* renderer_;
   DrawList list_;
+  std::uint64_t scene_serial_ = 0;  // of the scene last drawn; serials start at 1
 };
 
 }  // namespace engine

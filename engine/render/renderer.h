@@ -10,6 +10,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void render(const DrawList& list, const Camera* camera) = 0;
+  // Another scene is drawn from the next render() on: what only the scenes before it drew may go.
+  virtual void scene_started() {}
 };
 
 }  // namespace engine

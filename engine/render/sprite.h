@@ -24,6 +24,7 @@ class Sprite : public Asset {
     auto s = std::make_shared<Sprite>(texture_, texture_width_, texture_height_);
     s->region_ = region;
     s->pivot_ = pivot;
+    s->one_colour_ = one_colour_;
     return s;
   }
 
@@ -33,6 +34,10 @@ class Sprite : public Asset {
   int texture_height() const { return texture_height_; }
   const Rect& region() const { return region_; }
   Vec2 pivot() const { return pivot_; }
+  // Whether the loader found every pixel of the texture to be one colour, which drawing may then
+  // fill rather than rasterize.
+  bool one_colour() const { return one_colour_; }
+  void one_colour(bool v) { one_colour_ = v; }
   // Size in world units.
   Vec2 size() const { return {region_.w, region_.h}; }
 
@@ -42,6 +47,7 @@ class Sprite : public Asset {
   int texture_height_ = 0;
   Rect region_;
   Vec2 pivot_{0.5f, 0.5f};
+  bool one_colour_ = false;
 };
 
 }  // namespace engine

@@ -2,13 +2,15 @@
 
 #include <SDL_ttf.h>
 
+#include <string>
+
 namespace engine {
 
 TtfFontMetrics::TtfFontMetrics(std::string default_font) { set_default_font(std::move(default_font)); }
 
 TtfFontMetrics::~TtfFontMetrics() {
-  for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (auto& [file, face] : fonts_)
+    if (face.font) TTF_CloseFont(face.font);
   if (initialized_) TTF_Quit();
 }
 
@@ -25,12 +27,23 @@ bool TtfFontMetrics::start(std::string& reason) {
 TTF_Font* TtfFontMetrics::font(const std::string& font_file, int size) {
   const std::string& file = resolve(font_file);
   if (size <= 0 || file.empty()) return nullptr;
-  const auto key = std::make_pair(file, size);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(file); it != fonts_.end()) {
+    Face& face = it->second;
+    // Setting a size drops the face's cached glyphs: only when it changes.
+    if (face.font && face.size != size) {
+      if (TTF_SetFontSize(face.font, size) != 0) {
+        last_error_ = "cannot set font '" + file + "' to size " + std::to_string(size) + ": " + TTF_GetError();
+        return nullptr;
+      }
+      face.size = size;
+    }
+    return face.font;
+  }
   if (!start(last_error_)) return nullptr;
+  ++opened_;
   TTF_Font* f = TTF_OpenFont(file.c_str(), size);
   if (!f) last_error_ = "cannot open font '" + file + "': " + TTF_GetError();
-  fonts_[key] = f;
+  fonts_[file] = Face{f, size};
   return f;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "platform/sdl/pixel_spans.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ Uint8 channel(float v) {
 }
 
 SDL_Color to_sdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+std::uint32_t argb(SDL_Color c) {
+  return static_cast<std::uint32_t>(c.a) << 24 | static_cast<std::uint32_t>(c.r) << 16 |
+         static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
 
 float distance_of(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -112,6 +118,11 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
   texts_.end_frame();
 }
 
+void SdlRenderer::scene_started() {
+  pictures_.scene_started();
+  texts_.scene_started();
+}
+
 bool SdlRenderer::clip_to(const DrawItem& item) {
   const float left_edge = viewport_.x, top_edge = viewport_.y;
   const float right_edge = viewport_.x + viewport_.w, bottom_edge = viewport_.y + viewport_.h;
@@ -148,7 +159,7 @@ bool SdlRenderer::visible(float x0, float y0, float x1, float y1) const {
 }
 
 void SdlRenderer::draw_quad(const DrawItem& item) {
-  const SDL_Color color = to_sdl(item.color);
+  SDL_Color color = to_sdl(item.color);
   if (color.a == 0) return;
   SDL_Vertex v[4];
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -167,11 +178,24 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
   const bool upright = v[0].position.y == v[1].position.y && v[3].position.y == v[2].position.y &&
                        v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
   const CachedTexture* texture = nullptr;
-  if (item.sprite) {
-    const Sprite& sprite = *item.sprite;
+  const Sprite* picture = item.sprite ? &*item.sprite : nullptr;
+  if (picture) {
+    const Rect& r = picture->region();
+    if (!(r.w > 0 && r.h > 0 && picture->texture_width() > 0 && picture->texture_height() > 0)) return;
+    if (const SDL_Color* one = pictures_.one_colour(*picture)) {
+      // A plain quad of that colour: the same pixels as a texture of it would give, without one.
+      const std::uint32_t mixed = pixels::modulate(argb(*one), argb(color));
+      color = {static_cast<Uint8>(mixed >> 16), static_cast<Uint8>(mixed >> 8), static_cast<Uint8>(mixed),
+               static_cast<Uint8>(mixed >> 24)};
+      if (color.a == 0) return;
+      for (SDL_Vertex& corner : v) corner.color = color;
+      picture = nullptr;
+    }
+  }
+  if (picture) {
+    const Sprite& sprite = *picture;
     const Rect& r = sprite.region();
     const float tw = static_cast<float>(sprite.texture_width()), th = static_cast<float>(sprite.texture_height());
-    if (!(r.w > 0 && r.h > 0 && tw > 0 && th > 0)) return;
     if (upright) {
       // On whole pixels an upright picture's edges are crisp, and one drawn at its texture's size
       // is copied pixel for pixel.
@@ -180,7 +204,7 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
     // Screen pixels per texture pixel along the picture's own axes; the larger one keeps it sharp.
     const float scale = std::max(distance_of(v[0].position, v[1].position) / r.w,
                                  distance_of(v[0].position, v[3].position) / r.h);
-    texture = pictures_.get(sprite, scale);
+    texture = pictures_.get(sprite, scale, map_.scale);
     if (!texture) return;
     const float sx = static_cast<float>(texture->width) / tw, sy = static_cast<float>(texture->height) / th;
     if (upright) fit_to_texture(v, r.w * sx, r.h * sy);
@@ -207,7 +231,9 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
     return;
   if (!texture) {
     if (!compositor_) set_blend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const bool quarter = v[0].position.x == v[1].position.x && v[3].position.x == v[2].position.x &&
+    // A picture of one colour keeps to the triangles its texture would have taken: their edges
+    // and a rect's differ where they fall on pixel centres.
+    const bool quarter = !item.sprite && v[0].position.x == v[1].position.x && v[3].position.x == v[2].position.x &&
                          v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y;
     if (upright || quarter) {
       // An upright plain quad is its bounds; filled as a rect it keeps the blend mode just chosen.

@@ -6,7 +6,7 @@
 //
 // - Quads: the picture's region through SDL_RenderGeometry onto the item's four corners (rotation
 //   and mirroring come through), tinted by the item's colour; without a picture, a filled quad of
-//   the colour. SVG pictures are rasterized at the size they are drawn at (texture_cache.h). When
+//   the colour. SVG pictures are rasterized for the sizes they are drawn at (texture_cache.h). When
 //   SDL's software renderer draws, a turned picture is one rotated copy instead (see copy_turned).
 // - Text: each line rendered in the item's colour at its on-screen pixel size, with the same TTF
 //   font the layout measured, stretched to the width the layout measured for it (text_cache.h) and
@@ -60,6 +60,8 @@ class SdlRenderer : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void render(const DrawList& list, const Camera* camera) override;
+  // Pictures and lines of text that the new scene does not draw soon are released.
+  void scene_started() override;
   // The current frame's pixels to a PNG file; false with the reason otherwise.
   bool save_screenshot(const std::string& png_file, std::string& error);
 

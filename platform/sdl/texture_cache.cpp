@@ -14,16 +14,27 @@ namespace engine {
 
 namespace {
 
-// The cache covers scales from 1/256 to 256; beyond them the nearest end is used.
-constexpr int kMinStep = -8 * TextureCache::kStepsPerDoubling;
-constexpr int kMaxStep = 8 * TextureCache::kStepsPerDoubling;
-
 bool is_svg(const std::string& file) {
   if (file.size() < 4) return false;
   std::string ext = file.substr(file.size() - 4);
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return ext == ".svg";
 }
+
+// The colour of all of a surface's pixels (ARGB8888), when they have one.
+std::optional<SDL_Color> colour_of(const SDL_Surface* s) {
+  const auto* first = static_cast<const Uint32*>(s->pixels);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    if (!std::all_of(row, row + s->w, [&](Uint32 p) { return p == *first; })) return std::nullopt;
+  }
+  const Uint32 c = *first;
+  return SDL_Color{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
+                   static_cast<Uint8>(c >> 24)};
+}
+
+// A one-colour SVG's colour is read from a raster this many pixels on its longest side at most.
+constexpr int kColourSample = 8;
 
 }  // namespace
 
@@ -39,54 +50,93 @@ TextureCache::TextureCache(SDL_Renderer* renderer, AssetStore& assets, DrawProbl
   }
 }
 
-int TextureCache::step_of(float scale) {
-  if (!(scale > 0)) return kMinStep;
-  if (!std::isfinite(scale)) return kMaxStep;
-  // The allowance keeps float noise around an exact step (1.0000001) from taking the next one.
-  const float steps = std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-3f);
-  return static_cast<int>(std::clamp(steps, static_cast<float>(kMinStep), static_cast<float>(kMaxStep)));
-}
-
-float TextureCache::scale_of(int step) {
-  return std::exp2(static_cast<float>(step) / static_cast<float>(kStepsPerDoubling));
-}
-
-void TextureCache::size_at(const Sprite& sprite, float scale, bool exact, int& width, int& height) const {
+TextureCache::Key TextureCache::size_at(const Sprite& sprite, float scale) const {
   const int tw = sprite.texture_width(), th = sprite.texture_height();
   const int longest = std::max(tw, th);
-  float s = exact ? scale : scale_of(step_of(scale));
-  if (static_cast<float>(longest) * s > static_cast<float>(max_side_)) {
+  float s = scale > 0 ? scale : 0;
+  if (!(static_cast<float>(longest) * s <= static_cast<float>(max_side_)))
     s = static_cast<float>(max_side_) / static_cast<float>(longest);
-    exact = true;
-  }
-  // Exact sizes round to the nearest pixel, steps up to the next one.
   auto side = [&](int natural) {
-    const float v = static_cast<float>(natural) * s;
-    return std::max(1, static_cast<int>(exact ? std::lround(v) : std::ceil(v - 1e-3f)));
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(natural) * s)), 1, max_side_);
   };
-  width = std::min(side(tw), max_side_);
-  height = std::min(side(th), max_side_);
+  return Key{sprite.texture(), side(tw), side(th)};
 }
 
-const CachedTexture* TextureCache::get(const Sprite& sprite, float scale) {
-  const std::string& file = sprite.texture();
-  if (!is_svg(file)) return find_or_decode(sprite, Key{file, sprite.texture_width(), sprite.texture_height()});
-  if (!(scale > 0) || !std::isfinite(scale)) scale = scale_of(step_of(scale));
+const TextureCache::Key* TextureCache::nearest(const Key& wanted) {
+  auto it = rasters_.find(wanted.file);
+  if (it == rasters_.end()) return nullptr;
+  std::vector<Key>& sizes = it->second;
+  std::erase_if(sizes, [&](const Key& k) { return !textures_.contains(k); });
+  const Key* larger = nullptr;
+  const Key* smaller = nullptr;
+  for (const Key& k : sizes) {
+    if (k.width >= wanted.width && k.height >= wanted.height) {
+      if (!larger || k.width < larger->width) larger = &k;
+    } else if (static_cast<float>(k.width) * kStretch >= static_cast<float>(wanted.width) &&
+               static_cast<float>(k.height) * kStretch >= static_cast<float>(wanted.height)) {
+      if (!smaller || k.width > smaller->width) smaller = &k;
+    }
+  }
+  return larger ? larger : smaller;
+}
 
-  Key exact{file, 0, 0};
-  size_at(sprite, scale, true, exact.width, exact.height);
-  if (const CachedTexture* t = textures_.find(exact)) return t;
-  auto [it, fresh] = streaks_.try_emplace(exact, Streak{frame_, frame_});
+bool TextureCache::steady(const Key& key) {
+  auto [it, fresh] = streaks_.try_emplace(key, Streak{frame_, frame_});
   Streak& streak = it->second;
   if (!fresh && streak.last + 1 < frame_) streak.first = frame_;
   streak.last = frame_;
-  if (frame_ - streak.first + 1 >= kSteadyFrames) {
-    streaks_.erase(it);
+  if (frame_ - streak.first + 1 < kSteadyFrames) return false;
+  streaks_.erase(it);
+  return true;
+}
+
+const CachedTexture* TextureCache::get(const Sprite& sprite, float scale, float natural) {
+  const std::string& file = sprite.texture();
+  if (!is_svg(file)) return find_or_decode(sprite, Key{file, sprite.texture_width(), sprite.texture_height()});
+
+  Key exact = size_at(sprite, scale);
+  if (const CachedTexture* t = textures_.find(exact)) return t;
+  const Key* near = nearest(exact);
+  if (near) {
+    const bool close = near->width >= exact.width && near->height >= exact.height && near->width < 2 * exact.width &&
+                       near->height < 2 * exact.height;
+    if (close || !steady(exact)) return textures_.find(*near);
     return find_or_decode(sprite, std::move(exact));
   }
-  Key stepped{file, 0, 0};
-  size_at(sprite, scale, false, stepped.width, stepped.height);
-  return find_or_decode(sprite, std::move(stepped));
+  // Nothing near: a raster that the sizes to come can share as well.
+  float target = scale;
+  const auto made = rasters_.find(file);
+  const bool grows = made != rasters_.end() && !made->second.empty();
+  if (natural > 0 && scale < natural) target = scale >= natural / 4 ? natural : std::max(scale, natural / 4);
+  else if (grows) target = scale * kGrowth;
+  return find_or_decode(sprite, size_at(sprite, target));
+}
+
+const SDL_Color* TextureCache::one_colour(const Sprite& sprite) {
+  const std::string& file = sprite.texture();
+  const bool svg = is_svg(file);
+  if (svg && !sprite.one_colour()) return nullptr;
+  auto it = colours_.find(file);
+  if (it == colours_.end() && !svg) {
+    // A PNG is looked at when it is decoded.
+    find_or_decode(sprite, Key{file, sprite.texture_width(), sprite.texture_height()});
+    it = colours_.find(file);
+  } else if (it == colours_.end() && !failed_.count(file)) {
+    const int longest = std::max(sprite.texture_width(), sprite.texture_height());
+    const float s = std::min(1.0f, static_cast<float>(kColourSample) / static_cast<float>(longest));
+    std::string error;
+    SDL_Surface* sample =
+        load_pixels(sprite, std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.texture_width()) * s))),
+                    std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.texture_height()) * s))), error);
+    if (!sample) {
+      failed_.insert(file);
+      problems_.report_once("picture:" + file, "picture '" + file + "' cannot be drawn: " + error);
+      return nullptr;
+    }
+    it = colours_.emplace(file, colour_of(sample)).first;
+    SDL_FreeSurface(sample);
+  }
+  return it != colours_.end() && it->second ? &*it->second : nullptr;
 }
 
 void TextureCache::end_frame() {
@@ -107,45 +157,14 @@ const CachedTexture* TextureCache::find_or_decode(const Sprite& sprite, Key key)
     problems_.report_once("picture:" + file, "picture '" + file + "' cannot be drawn: " + error);
     return nullptr;
   }
+  if (is_svg(file)) rasters_[file].push_back(key);
   return &textures_.insert(std::move(key), made);
 }
 
 bool TextureCache::decode(const Sprite& sprite, const Key& key, CachedTexture& out, std::string& error) {
-  const std::string& file = sprite.texture();
-  if (file.empty()) {
-    error = "it names no file";
-    return false;
-  }
-  std::filesystem::path path;
-  if (!assets_.resolve(file, path, error)) return false;
-  SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-  if (!rw) {
-    error = std::string("cannot open the file: ") + SDL_GetError();
-    return false;
-  }
-  ++decodes_;
-  SDL_Surface* surface = nullptr;
-  if (is_svg(file)) {
-    surface = IMG_LoadSizedSVG_RW(rw, key.width, key.height);
-  } else {
-    surface = IMG_Load_RW(rw, 0);
-  }
-  SDL_RWclose(rw);
-  if (!surface) {
-    error = std::string("cannot decode it: ") + IMG_GetError();
-    return false;
-  }
-  // Every renderer takes ARGB8888, SDL's software blitters are fastest from it, and it is what our
-  // own compositor draws from.
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    surface = converted;
-    if (!surface) {
-      error = std::string("cannot convert its pixels: ") + SDL_GetError();
-      return false;
-    }
-  }
+  SDL_Surface* surface = load_pixels(sprite, key.width, key.height, error);
+  if (!surface) return false;
+  if (!is_svg(sprite.texture())) colours_.emplace(sprite.texture(), colour_of(surface));
   out.width = surface->w;
   out.height = surface->h;
   if (store_ == TextureStore::Pixels) {
@@ -159,12 +178,51 @@ bool TextureCache::decode(const Sprite& sprite, const Key& key, CachedTexture& o
     return false;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  // Pictures are drawn a little smaller than their step's size, or stretched: filter, don't drop
+  // Pictures are drawn scaled from rasters of sizes near theirs, or stretched: filter, don't drop
   // pixels. SDL's software renderer filters turned copies several times slower than it samples
   // them, so there pictures keep SDL's nearest sampling.
   SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   out.texture = texture;
   return true;
+}
+
+SDL_Surface* TextureCache::load_pixels(const Sprite& sprite, int width, int height, std::string& error) {
+  const std::string& file = sprite.texture();
+  if (file.empty()) {
+    error = "it names no file";
+    return nullptr;
+  }
+  std::filesystem::path path;
+  if (!assets_.resolve(file, path, error)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+  if (!rw) {
+    error = std::string("cannot open the file: ") + SDL_GetError();
+    return nullptr;
+  }
+  ++decodes_;
+  SDL_Surface* surface = nullptr;
+  if (is_svg(file)) {
+    surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  } else {
+    surface = IMG_Load_RW(rw, 0);
+  }
+  SDL_RWclose(rw);
+  if (!surface) {
+    error = std::string("cannot decode it: ") + IMG_GetError();
+    return nullptr;
+  }
+  // Every renderer takes ARGB8888, SDL's software blitters are fastest from it, and it is what our
+  // own compositor draws from.
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+    if (!surface) {
+      error = std::string("cannot convert its pixels: ") + SDL_GetError();
+      return nullptr;
+    }
+  }
+  return surface;
 }
 
 }  // namespace engine

@@ -1,11 +1,18 @@
 #pragma once
-// Textures of pictures for drawing. A PNG is decoded once at its own size. An SVG is rasterized at
-// the size it is drawn at:
-// - while that size keeps changing (a picture that grows or shrinks in an animation), at its scale
-//   rounded up to steps of an eighth of a doubling (at most 9% too large, downscaled when drawn),
-//   so that it is rasterized once per step rather than every frame;
-// - once the same size has been asked for in kSteadyFrames frames running, at exactly that size,
-//   which is sharper and lets the picture be copied pixel for pixel.
+// Textures of pictures for drawing. A PNG is decoded once at its own size. An SVG is rasterized
+// once for the sizes it is drawn at, and a raster serves other sizes near its own:
+// - a size with a raster no more than twice as large (or at most kStretch smaller) is drawn from it,
+//   the smallest such, scaled; a picture that grows or shrinks in an animation is not rasterized
+//   again at every step;
+// - a size with no raster near enough is rasterized, and, when the picture is drawn smaller than
+//   its natural size (as pictures that pop in are, on their way to it), at the natural size, or a
+//   quarter of it while it is drawn smaller still, so that one raster serves the whole way; a
+//   picture growing past the largest raster it has is rasterized kGrowth larger than asked;
+// - a size drawn from a raster more than twice as large, or from a smaller one, for kSteadyFrames
+//   frames running gets a raster of exactly its size, which is sharper.
+// A picture whose every pixel is one colour (an SVG the loader marked one_colour(), or a PNG found so
+// when it is decoded) is not drawn from a texture at all: one_colour() gives its colour, taken from
+// a raster a few pixels across, so that drawing fills it with exactly the pixels a texture would give.
 // Textures are kept by (file, pixel size) within a byte budget, least recently used out first, as
 // SDL textures or as plain pixels (TextureStore). A file that cannot be read or decoded is reported
 // once, naming it, and not tried again.
@@ -14,9 +21,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/sdl/draw_problems.h"
 #include "platform/sdl/texture_lru.h"
@@ -28,8 +37,9 @@ class Sprite;
 
 class TextureCache {
  public:
-  static constexpr int kStepsPerDoubling = 8;
   static constexpr int kSteadyFrames = 8;
+  static constexpr float kStretch = 1.125f;
+  static constexpr float kGrowth = 1.25f;
   // Longest side of a rasterized SVG; a picture drawn larger is stretched from this size.
   static constexpr int kMaxSide = 4096;
   static constexpr std::size_t kDefaultBudget = std::size_t{192} << 20;
@@ -38,14 +48,15 @@ class TextureCache {
                std::size_t budget_bytes = kDefaultBudget, TextureStore store = TextureStore::SdlTextures);
 
   // The texture that draws the sprite's texture file `scale` screen pixels to one texture pixel, or
-  // nullptr when the file cannot be drawn.
-  const CachedTexture* get(const Sprite& sprite, float scale);
+  // nullptr when the file cannot be drawn. `natural` is the scale of the picture at its own size on
+  // screen (0: not known).
+  const CachedTexture* get(const Sprite& sprite, float scale, float natural = 0);
+  // The colour of every pixel of the sprite's texture, when they all have one; nullptr otherwise.
+  const SDL_Color* one_colour(const Sprite& sprite);
+  // A new scene is drawn from now on (texture_lru.h).
+  void scene_started() { textures_.scene_started(); }
   // Ends a frame: trims the cache to its budget.
   void end_frame();
-
-  // The step a scale rounds up to, and the scale a step stands for: 2^(step / kStepsPerDoubling).
-  static int step_of(float scale);
-  static float scale_of(int step);
 
   // How many times a file was decoded or rasterized.
   int decodes() const { return decodes_; }
@@ -72,9 +83,15 @@ class TextureCache {
   };
 
   // The raster size for a scale, within the longest side allowed.
-  void size_at(const Sprite& sprite, float scale, bool exact, int& width, int& height) const;
+  Key size_at(const Sprite& sprite, float scale) const;
+  // The raster of the file that serves a size best (see above), or nullptr.
+  const Key* nearest(const Key& wanted);
+  // Whether the size has been asked for in kSteadyFrames frames running, this one included.
+  bool steady(const Key& key);
   const CachedTexture* find_or_decode(const Sprite& sprite, Key key);
   bool decode(const Sprite& sprite, const Key& key, CachedTexture& out, std::string& error);
+  // The file's pixels at a size (a PNG's own whatever is asked), as ARGB8888, or nullptr.
+  SDL_Surface* load_pixels(const Sprite& sprite, int width, int height, std::string& error);
 
   SDL_Renderer* renderer_;
   AssetStore& assets_;
@@ -86,7 +103,9 @@ class TextureCache {
   std::uint64_t frame_ = 0;
   TextureLru<Key, KeyHash> textures_;
   std::unordered_map<Key, Streak, KeyHash> streaks_;  // only sizes asked for last frame or this one
+  std::unordered_map<std::string, std::vector<Key>> rasters_;  // an SVG's sizes, some perhaps evicted since
   std::unordered_set<std::string> failed_;
+  std::unordered_map<std::string, std::optional<SDL_Color>> colours_;  // by file, once looked at
 };
 
 }  // namespace engine

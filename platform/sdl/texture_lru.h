@@ -2,11 +2,14 @@
 // A bounded set of SDL textures (or, for SoftCompositor, plain ARGB8888 surfaces) by key, least
 // recently used first out. Sizes count four bytes a pixel. Eviction happens between frames
 // (end_frame) and never takes a texture the frame just used, so one frame that needs more than the
-// budget still draws everything and trims afterwards.
+// budget still draws everything and trims afterwards. When a scene starts, what it has not used by
+// kSceneSettleFrames frames later goes, within the budget or not: a scene seldom draws again what the
+// one before it drew, and memory a scene left behind stays taken otherwise.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +37,9 @@ inline void release(CachedTexture& t) {
 template <class Key, class Hash>
 class TextureLru {
  public:
+  // Long enough for a new scene to show what it starts with, fades and pop-ins included.
+  static constexpr std::uint64_t kSceneSettleFrames = 60;
+
   explicit TextureLru(std::size_t budget_bytes) : budget_(budget_bytes) {}
   ~TextureLru() { clear(); }
   TextureLru(const TextureLru&) = delete;
@@ -48,6 +54,8 @@ class TextureLru {
     return &it->second->texture;
   }
 
+  bool contains(const Key& key) const { return index_.count(key) != 0; }
+
   // Takes ownership of the texture (which must not be under the key already).
   const CachedTexture& insert(Key key, CachedTexture texture) {
     order_.push_front(Entry{key, texture, frame_});
@@ -56,15 +64,21 @@ class TextureLru {
     return order_.front().texture;
   }
 
-  // Evicts least recently used textures not used this frame until the set fits its budget.
+  // The frame about to be drawn is a new scene's first.
+  void scene_started() {
+    scene_frame_ = frame_;
+    release_at_ = frame_ + kSceneSettleFrames;
+  }
+
+  // Evicts least recently used textures not used this frame until the set fits its budget, and,
+  // kSceneSettleFrames into a scene, those not used since it started.
   void end_frame() {
-    while (bytes_ > budget_ && !order_.empty() && order_.back().last_frame != frame_) {
-      Entry& e = order_.back();
-      bytes_ -= bytes_of(e.texture);
-      release(e.texture);
-      index_.erase(e.key);
-      order_.pop_back();
+    if (release_at_ && frame_ == release_at_) {
+      release_at_ = 0;
+      for (auto it = order_.begin(); it != order_.end();)
+        it = it->last_frame < scene_frame_ ? erase(it) : std::next(it);
     }
+    while (bytes_ > budget_ && !order_.empty() && order_.back().last_frame != frame_) erase(std::prev(order_.end()));
     ++frame_;
   }
 
@@ -86,6 +100,13 @@ class TextureLru {
     std::uint64_t last_frame = 0;
   };
 
+  typename std::list<Entry>::iterator erase(typename std::list<Entry>::iterator it) {
+    bytes_ -= bytes_of(it->texture);
+    release(it->texture);
+    index_.erase(it->key);
+    return order_.erase(it);
+  }
+
   static std::size_t bytes_of(const CachedTexture& t) {
     return static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
   }
@@ -93,6 +114,8 @@ class TextureLru {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  std::uint64_t scene_frame_ = 0;  // the current scene's first frame
+  std::uint64_t release_at_ = 0;   // 0: nothing to release
   std::list<Entry> order_;  // most recently used first
   std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
 };

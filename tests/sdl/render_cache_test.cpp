@@ -1,5 +1,5 @@
-// The picture and text caches behind the SDL renderer: SVG sizes rounded up to steps, PNGs at their
-// own size, the longest side limited, byte budgets kept between frames with the least recently used
+// The picture and text caches behind the SDL renderer: SVGs rasterized once for the sizes near
+// each raster and animations drawn from few rasters, PNGs at their own size, the longest side limited, byte budgets kept between frames with the least recently used
 // textures out first, and lines of text rendered once.
 #include <gtest/gtest.h>
 
@@ -25,25 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGallery = fs::path(VETRIK_TEST_DATA) / "sdl" / "gallery";
-// The largest a step may round a scale up by: one eighth of a doubling.
-const float kStepRatio = std::exp2(1.0f / 8.0f);
 const SDL_Color kInk{0x2B, 0x3A, 0x55, 255};
-
-TEST(TextureCacheSteps, ScalesRoundUpToTheNextEighthOfADoubling) {
-  EXPECT_EQ(TextureCache::step_of(1.0f), 0);
-  EXPECT_EQ(TextureCache::step_of(2.0f), 8);
-  EXPECT_EQ(TextureCache::step_of(0.5f), -8);
-  EXPECT_EQ(TextureCache::step_of(1.0000001f), 0) << "float noise does not take the next step";
-  for (float s : {0.01f, 0.1f, 0.5f, 0.74f, 0.999f, 1.0001f, 1.3f, 2.0f, 3.7f, 100.0f}) {
-    const float stepped = TextureCache::scale_of(TextureCache::step_of(s));
-    EXPECT_GE(stepped, s * 0.9999f) << s;
-    EXPECT_LT(stepped, s * kStepRatio * 1.0001f) << s;
-  }
-  // Scales that are no use still give a step rather than infinities.
-  EXPECT_EQ(TextureCache::step_of(0.0f), TextureCache::step_of(-1.0f));
-  EXPECT_GT(TextureCache::scale_of(TextureCache::step_of(0.0f)), 0.0f);
-  EXPECT_TRUE(std::isfinite(TextureCache::scale_of(TextureCache::step_of(INFINITY))));
-}
 
 class CacheTest : public ::testing::Test {
  protected:
@@ -60,16 +42,38 @@ class CacheTest : public ::testing::Test {
   AssetRef<Sprite> tank_;
 };
 
-TEST_F(CacheTest, SvgIsRasterizedAtLeastAsLargeAsItIsDrawnAndAtMostAStepLarger) {
+TEST_F(CacheTest, SizesNearARasterAreDrawnFromItOthersGetTheirOwn) {
   TextureCache cache(canvas_.renderer(), assets_, problems_);
-  for (float s : {0.3f, 0.77f, 1.0f, 1.5f, 2.2f}) {
+  struct Step {
+    float scale;
+    int width;    // of the raster that draws it (the tank is 200 x 260)
+    int decodes;  // so far
+  };
+  const Step steps[] = {
+      {1.0f, 200, 1},   // the first size is rasterized exactly
+      {0.6f, 200, 1},   // drawn less than twice smaller
+      {1.1f, 200, 1},   // or a little larger
+      {1.2f, 300, 2},   // growing beyond: rasterized with room to grow on
+      {1.45f, 300, 2},
+      {0.77f, 200, 2},  // the smallest raster at least as large
+      {0.4f, 200, 2},   // more than twice smaller: still drawn from it while it is not held
+      {3.0f, 750, 3},
+  };
+  for (const Step& st : steps) {
+    const CachedTexture* t = cache.get(*tank_, st.scale);
+    ASSERT_NE(t, nullptr) << st.scale;
+    EXPECT_EQ(t->width, st.width) << st.scale;
+    EXPECT_EQ(t->height, st.width * 13 / 10) << st.scale;
+    EXPECT_EQ(cache.decodes(), st.decodes) << st.scale;
+    cache.end_frame();
+  }
+  // Unknown scales never reach a size beyond the limits.
+  for (float s : {0.0f, -1.0f, NAN, INFINITY}) {
     const CachedTexture* t = cache.get(*tank_, s);
     ASSERT_NE(t, nullptr) << s;
-    EXPECT_GE(static_cast<float>(t->width), 200 * s - 1) << s;
-    EXPECT_LE(static_cast<float>(t->width), 200 * s * kStepRatio + 2) << s;
-    EXPECT_GE(static_cast<float>(t->height), 260 * s - 1) << s;
+    EXPECT_GE(t->width, 1) << s;
+    EXPECT_LE(t->height, TextureCache::kMaxSide) << s;
   }
-  EXPECT_EQ(cache.decodes(), 5);
   EXPECT_TRUE(problems_.messages().empty());
 }
 
@@ -96,7 +100,7 @@ TEST_F(CacheTest, LongestRasterizedSideIsLimited) {
   EXPECT_GT(std::max(t->width, t->height), TextureCache::kMaxSide * 0.9);
 }
 
-TEST_F(CacheTest, GrowingPictureIsRasterizedOncePerStepThenExactlyWhenItHoldsItsSize) {
+TEST_F(CacheTest, PictureThatPopsInIsRasterizedTwiceAndNeverAgainWhenItSettles) {
   TtfFontMetrics fonts(VETRIK_DEFAULT_FONT);
   SdlRenderer renderer(canvas_.renderer(), assets_, fonts);
   DrawList list;
@@ -111,71 +115,87 @@ TEST_F(CacheTest, GrowingPictureIsRasterizedOncePerStepThenExactlyWhenItHoldsIts
     item.corners[3] = {-h.x, h.y};
     renderer.render(list, nullptr);
   };
-  // Two seconds of a tank growing from its own size to 1.9 times that, in a window at half the
-  // design size: drawn from 0.5 to 0.95 screen pixels per texture pixel, eight steps and the one it
-  // starts on.
-  for (int frame = 0; frame <= 120; ++frame) frame_at(1.0f + 0.9f * static_cast<float>(frame) / 120.0f);
-  EXPECT_EQ(renderer.pictures().decodes(), 9);
-  // Then it stays at 0.95: rasterized once more at exactly that size, and kept.
-  for (int frame = 0; frame < 3 * TextureCache::kSteadyFrames; ++frame) frame_at(1.9f);
-  EXPECT_EQ(renderer.pictures().decodes(), 10);
+  // Springing up from nothing past its own size and back, as the logo does, in a window at half
+  // the design size: a raster at a quarter of its size for the first frames, one at its size for
+  // the rest, the overshoot drawn from it.
+  for (int frame = 0; frame <= 24; ++frame) frame_at(1.08f * static_cast<float>(frame) / 24.0f);
+  for (int frame = 0; frame <= 12; ++frame) frame_at(1.08f - 0.08f * static_cast<float>(frame) / 12.0f);
+  EXPECT_EQ(renderer.pictures().decodes(), 2);
+  for (int frame = 0; frame < 3 * TextureCache::kSteadyFrames; ++frame) frame_at(1.0f);
+  EXPECT_EQ(renderer.pictures().decodes(), 2);
+  // Held at a third of its size, it gets a raster of its own, once.
+  for (int frame = 0; frame < 3 * TextureCache::kSteadyFrames; ++frame) frame_at(0.3f);
+  EXPECT_EQ(renderer.pictures().decodes(), 3);
   EXPECT_TRUE(renderer.problems().empty());
 }
 
-TEST_F(CacheTest, SizeHeldForSteadyFramesGetsAnExactRaster) {
+TEST_F(CacheTest, SizeHeldForSteadyFramesFarFromItsRasterGetsAnExactOne) {
   TextureCache cache(canvas_.renderer(), assets_, problems_);
-  const float scale = 0.77f;  // 154 x 200.2 pixels exactly; its step is 0.771 (155 x 201)
-  std::vector<int> widths;
-  for (int frame = 0; frame < TextureCache::kSteadyFrames + 2; ++frame) {
-    const CachedTexture* t = cache.get(*tank_, scale);
-    ASSERT_NE(t, nullptr);
-    widths.push_back(t->width);
-    cache.end_frame();
+  ASSERT_NE(cache.get(*tank_, 1.0f), nullptr);
+  cache.end_frame();
+  for (const float scale : {0.3f, 1.12f}) {
+    const int decodes = cache.decodes();
+    std::vector<int> widths;
+    for (int frame = 0; frame < TextureCache::kSteadyFrames + 2; ++frame) {
+      const CachedTexture* t = cache.get(*tank_, scale);
+      ASSERT_NE(t, nullptr);
+      widths.push_back(t->width);
+      cache.end_frame();
+    }
+    // (The rasterizer may round a side up by a pixel.)
+    EXPECT_EQ(widths[TextureCache::kSteadyFrames - 2], 200) << scale;
+    EXPECT_NEAR(widths[TextureCache::kSteadyFrames - 1], 200 * scale, 1) << scale;
+    EXPECT_EQ(widths.back(), widths[TextureCache::kSteadyFrames - 1]) << scale;
+    EXPECT_EQ(cache.decodes(), decodes + 1) << scale;
   }
-  EXPECT_EQ(widths.front(), 155);
-  EXPECT_EQ(widths[TextureCache::kSteadyFrames - 2], 155);
-  EXPECT_EQ(widths[TextureCache::kSteadyFrames - 1], 154);
-  EXPECT_EQ(widths.back(), 154);
-  EXPECT_EQ(cache.decodes(), 2);
-  // A gap restarts the count: a size asked for every other frame stays on its step.
+  // A gap restarts the count: a size asked for every other frame stays with the raster it has.
+  const int decodes = cache.decodes();
+  const int third = cache.get(*tank_, 0.3f)->width;
   for (int frame = 0; frame < 3 * TextureCache::kSteadyFrames; ++frame) {
-    if (frame % 2 == 0) cache.get(*tank_, 0.6f);
+    if (frame % 2 == 0) {
+      ASSERT_EQ(cache.get(*tank_, 0.1f)->width, third);
+    }
     cache.end_frame();
   }
-  EXPECT_EQ(cache.decodes(), 3);
+  EXPECT_EQ(cache.decodes(), decodes);
 }
 
 TEST_F(CacheTest, BudgetIsKeptBetweenFramesLeastRecentlyUsedOutFirst) {
-  // The tank is about 210,000 bytes at step 0, 249,000 at step 1 and 295,000 at step 2: room for
-  // any two of the first three, not for all three.
-  constexpr std::size_t kBudget = 520'000;
-  TextureCache cache(canvas_.renderer(), assets_, problems_, kBudget);
-  const float a = 1.0f, b = TextureCache::scale_of(1), c = TextureCache::scale_of(2), d = TextureCache::scale_of(3);
-  for (float s : {a, b}) {
-    ASSERT_NE(cache.get(*tank_, s), nullptr);
+  const AssetRef<Sprite> pictures[] = {tank_, assets_.get<Sprite>("pictures/badge.svg"),
+                                       assets_.get<Sprite>("pictures/tiles.svg"),
+                                       assets_.get<Sprite>("pictures/pipe.svg")};
+  std::size_t bytes[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(pictures[i]);
+    bytes[i] = static_cast<std::size_t>(pictures[i]->texture_width() * pictures[i]->texture_height() * 4);
+  }
+  // Room for any two of the first three, not for all three.
+  const std::size_t budget = bytes[0] + bytes[1] + bytes[2] - std::min({bytes[0], bytes[1], bytes[2]});
+  TextureCache cache(canvas_.renderer(), assets_, problems_, budget);
+  const Sprite &a = *pictures[0], &b = *pictures[1], &c = *pictures[2], &d = *pictures[3];
+  for (const Sprite* s : {&a, &b}) {
+    ASSERT_NE(cache.get(*s, 1.0f), nullptr);
     cache.end_frame();
   }
   EXPECT_EQ(cache.size(), 2u);
-  ASSERT_NE(cache.get(*tank_, a), nullptr);  // a is now more recent than b
+  ASSERT_NE(cache.get(a, 1.0f), nullptr);  // a is now more recent than b
   cache.end_frame();
-  ASSERT_NE(cache.get(*tank_, c), nullptr);
+  ASSERT_NE(cache.get(c, 1.0f), nullptr);
   cache.end_frame();
-  EXPECT_LE(cache.bytes(), kBudget);
+  EXPECT_LE(cache.bytes(), budget);
   EXPECT_EQ(cache.decodes(), 3);
-  cache.get(*tank_, a);
+  cache.get(a, 1.0f);
   EXPECT_EQ(cache.decodes(), 3) << "a stayed";
-  cache.get(*tank_, b);
+  cache.get(b, 1.0f);
   EXPECT_EQ(cache.decodes(), 4) << "b went";
   cache.end_frame();
 
   // One frame may need more than the budget: everything it uses stays until it is over.
-  const CachedTexture* in_use[4] = {cache.get(*tank_, a), cache.get(*tank_, b), cache.get(*tank_, c),
-                                    cache.get(*tank_, d)};
-  for (const CachedTexture* t : in_use) ASSERT_NE(t, nullptr);
+  for (const Sprite* s : {&a, &b, &c, &d}) ASSERT_NE(cache.get(*s, 1.0f), nullptr);
   cache.end_frame();
   EXPECT_EQ(cache.size(), 4u);
   cache.end_frame();
-  EXPECT_LE(cache.bytes(), kBudget);
+  EXPECT_LE(cache.bytes(), budget);
 }
 
 TEST_F(CacheTest, TextLinesRenderOncePerFontSizeTextAndWidthWithinTheirBudget) {

@@ -164,6 +164,53 @@ TEST_P(RendererTest, PictureColoursAreMultipliedByTheItemsColour) {
   }
 }
 
+// Pictures of one colour are filled rather than drawn from textures, with the very pixels the
+// textures gave: each next to a file of the same pixels that is rasterized as usual.
+class OneColourTest : public RendererFixture, public ::testing::Test {
+ protected:
+  void SetUp() override { start(Backend::Software); }
+};
+
+TEST_F(OneColourTest, FilledWithThePixelsItsTextureWouldGive) {
+  struct Pair {
+    const char* one_colour;
+    const char* rasterized;
+  };
+  const Mat2x3 skew{1, 0, 0.3f, 1, 0, 0};
+  const Mat2x3 poses[] = {Mat2x3::trs({10.3f, -7.6f}, 0, {7.1f, 4.4f}), Mat2x3::trs({}, 30, {3, 3}),
+                          Mat2x3::trs({}, 90, {2.5f, 5}), Mat2x3::trs({}, 20, {3, 3}) * skew,
+                          Mat2x3::trs({}, 0, {40, 30})};
+  const Color tints[] = {kWhite, Color{1, 0.5f, 0.25f, 0.6f}};
+  for (const Pair p : {Pair{"pictures/veil.svg", "pictures/veil_grouped.svg"},
+                       Pair{"pictures/plain.png", "pictures/plain_grouped.svg"}}) {
+    const auto one = sprite(p.one_colour), drawn = sprite(p.rasterized);
+    ASSERT_TRUE(one && drawn);
+    for (const Mat2x3& pose : poses)
+      for (const Color& tint : tints) {
+        auto frame_of = [&](const AssetRef<Sprite>& s) {
+          list_.clear();
+          quad({-200, -100, 400, 200}, kRed);
+          picture(pose, s, tint);
+          return draw();
+        };
+        const Frame a = frame_of(one), b = frame_of(drawn);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+          for (int x = 0; x < a.width(); ++x) differ += a.at(x, y) != b.at(x, y);
+        EXPECT_EQ(differ, 0) << p.one_colour << " at " << pose.a << ", " << pose.b << "; alpha " << tint.a;
+      }
+    EXPECT_TRUE(renderer_->pictures().one_colour(*one)) << p.one_colour;
+    EXPECT_FALSE(renderer_->pictures().one_colour(*drawn)) << p.rasterized;
+  }
+  // The SVG was only ever rasterized a few pixels across to learn its colour.
+  DrawProblems problems;
+  TextureCache alone(canvas_->renderer(), assets_, problems);
+  EXPECT_NE(alone.one_colour(*sprite("pictures/veil.svg")), nullptr);
+  EXPECT_EQ(alone.decodes(), 1);
+  EXPECT_EQ(alone.bytes(), 0u);
+  EXPECT_TRUE(renderer_->problems().empty());
+}
+
 TEST_P(RendererTest, PicturesFollowTheirCornersThroughTurnsAndMirrors) {
   const auto tank = sprite("pictures/gas_tank.svg");
   ASSERT_TRUE(tank);
@@ -348,6 +395,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPicture{"damaged_png", "broken.png", "damaged png"},
                       BadPicture{"png_that_is_text", "text.png", "just some words"}),
     [](const auto& bad) { return std::string(bad.param.name); });
+
+TEST_P(RendererTest, ANewSceneKeepsOnlyThePicturesAndTextsItDraws) {
+  const std::string font = VETRIK_DEFAULT_FONT;
+  const auto tank = sprite("pictures/gas_tank.svg"), badge = sprite("pictures/badge.svg");
+  ASSERT_TRUE(tank && badge);
+  auto frame = [&](bool old_scene) {
+    list_.clear();
+    picture(Mat2x3{}, tank);
+    if (!old_scene) return draw();
+    picture(Mat2x3::trs({300, 0}, 0, {1, 1}), badge);
+    DrawItem& text = add(DrawKind::Text, kWhite);
+    text.font = font;
+    text.font_size = 40;
+    text.line_height = fonts_.line_height(font, 40);
+    text.lines.push_back({"Газ", {-400, 200}, fonts_.measure(font, 40, "Газ")});
+    return draw();
+  };
+  frame(true);
+  EXPECT_EQ(renderer_->pictures().size(), 2u);
+  EXPECT_EQ(renderer_->texts().size(), 1u);
+  // The next scene draws only the tank: the rest goes once that scene has settled, whatever the
+  // budget, and the tank stays.
+  renderer_->scene_started();
+  const int decodes = renderer_->pictures().decodes();
+  for (std::uint64_t i = 0; i < TextureLru<int, std::hash<int>>::kSceneSettleFrames; ++i) frame(false);
+  EXPECT_EQ(renderer_->pictures().size(), 2u) << "not before it settles";
+  frame(false);
+  EXPECT_EQ(renderer_->pictures().size(), 1u);
+  EXPECT_EQ(renderer_->texts().size(), 0u);
+  EXPECT_EQ(renderer_->pictures().decodes(), decodes);
+  // Released once: drawn again later, the badge stays.
+  for (std::uint64_t i = 0; i <= 2 * TextureLru<int, std::hash<int>>::kSceneSettleFrames; ++i) frame(true);
+  EXPECT_EQ(renderer_->pictures().size(), 2u);
+  EXPECT_EQ(renderer_->texts().size(), 1u);
+}
 
 TEST_P(RendererTest, TextInAFontThatCannotBeOpenedIsReportedOnceAndSkipped) {
   DrawItem& text = add(DrawKind::Text, kWhite);

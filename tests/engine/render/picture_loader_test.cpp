@@ -188,6 +188,37 @@ TEST(PictureLoader, SvgRootAttributesAndFallbacks) {
   }
 }
 
+TEST(PictureLoader, OneRectCoveringTheViewBoxIsOneColour) {
+  struct Case {
+    const char* text;
+    bool one_colour;
+  };
+  const Case cases[] = {
+      {"<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>\n"
+       "  <rect x='0' y='0' width='64' height='64' fill='#2B3A55' fill-opacity='0.55'/>\n</svg>\n",
+       true},
+      {"<!-- a fade --><svg width='8' height='4'><!-- c --><rect width='100%' height='4px' fill='red'/></svg>", true},
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='red'/><circle r='1'/></svg>", false},
+      {"<svg width='8' height='4'><rect x='1' width='8' height='4' fill='red'/></svg>", false},
+      {"<svg width='8' height='4'><rect width='7' height='4' fill='red'/></svg>", false},
+      {"<svg width='8' height='4'><rect width='8' height='4'/></svg>", false},  // no fill of its own
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='none'/></svg>", false},
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='url(#g)'/></svg>", false},
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='red' stroke='blue'/></svg>", false},
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='red' transform='scale(0.5)'/></svg>", false},
+      {"<svg width='8' height='4' viewBox='1 0 8 4'><rect width='8' height='4' fill='red'/></svg>", false},
+      {"<svg width='8' height='4' viewBox='0 0 8 8'><rect width='8' height='4' fill='red'/></svg>", false},
+      {"<svg width='8' height='4' style='opacity:0.5'><rect width='8' height='4' fill='red'/></svg>", false},
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='red'></rect></svg>", false},
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='red'/>", false},
+      {"<svg width='8' height='4'><rect width='8' height='4' fill='red'/></svg><svg/>", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(svg_is_one_rect(c.text), c.one_colour) << c.text;
+  // Cut short anywhere before its closing tag, the file is not one (and reading it never crashes).
+  const std::string whole = cases[0].text;
+  for (std::size_t n = 0; n + 1 < whole.size(); ++n) EXPECT_FALSE(svg_is_one_rect(whole.substr(0, n))) << n;
+}
+
 TEST(PictureLoader, TruncatedAndRandomFilesNeverCrash) {
   const std::string svg = read_file("sized.svg");
   const std::size_t tag_end = svg.find("viewBox=\"0 0 16 8\">") + std::string("viewBox=\"0 0 16 8\">").size();

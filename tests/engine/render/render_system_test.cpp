@@ -23,8 +23,10 @@ class RecordingRenderer : public Renderer {
     frames.push_back(test::drawn(list));
     cameras.push_back(camera);
   }
+  void scene_started() override { scene_starts.push_back(frames.size()); }
   std::vector<std::vector<std::string>> frames;
   std::vector<const Camera*> cameras;
+  std::vector<std::size_t> scene_starts;  // how many frames were drawn before each
 };
 
 TEST(RenderSystem, DrawStepBuildsTheListAndHandsItToTheRenderer) {
@@ -51,6 +53,14 @@ TEST(RenderSystem, DrawStepBuildsTheListAndHandsItToTheRenderer) {
   EXPECT_THAT(renderer.frames[1], ElementsAre("B"));
   EXPECT_EQ(renderer.cameras[0], nullptr);
   EXPECT_EQ(renderer.cameras[1], &cam);
+
+  // Told before the first frame of each scene it draws, and only then.
+  test::sprite_object(e.scenes().create_scene("u"), "C");
+  e.step();
+  e.step();
+  ASSERT_EQ(renderer.frames.size(), 4u);
+  EXPECT_THAT(renderer.frames[2], ElementsAre("C"));
+  EXPECT_THAT(renderer.scene_starts, ElementsAre(0u, 2u));
 }
 
 TEST(LineRenderer, PositionsAndSpaces) {
