@@ -72,7 +72,7 @@ bool SdlApp::open_url(const std::string& url) {
 }
 
 std::vector<OpenFailure> SdlApp::take_open_failures() {
-  poll_openers();
+  // The program has polled the openers at the start of this frame.
   return std::exchange(failures_, {});
 }
 
