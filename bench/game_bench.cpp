@@ -231,7 +231,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args = {"--scene", "2", "--data-dir", fresh_data()};
     if (!s.windowed) args.push_back("--realtime");
     const Child c = spawn(s, dir, args);
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // past loading, into the idle menu
+    // Past loading and the menu's opening (Vetrik floats in for 4.8 s), into the idle menu.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
     const double before = cpu_seconds(c.pid);
     std::this_thread::sleep_for(std::chrono::seconds(s.idle_seconds));
     const double after = cpu_seconds(c.pid);

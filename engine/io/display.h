@@ -19,6 +19,9 @@ class Display {
   virtual void set_target_frame_rate(int fps) = 0;
   virtual bool vsync() const = 0;
   virtual void set_vsync(bool on) = 0;
+  // A new picture has been drawn this frame: show it when the frame ends. Frames that drew nothing
+  // new do not call it, and the picture last shown stays.
+  virtual void present() {}
   // Saves the next finished frame as a PNG file.
   virtual void screenshot(const std::string& file) = 0;
 };

@@ -27,7 +27,11 @@ class HeadlessDisplay : public Display {
   void set_target_frame_rate(int fps) override { frame_rate_ = fps; }
   bool vsync() const override { return vsync_; }
   void set_vsync(bool on) override { vsync_ = on; }
+  void present() override { ++presented_; }
   void screenshot(const std::string& file) override { screenshots_.push_back(file); }
+
+  // Frames presented since the start.
+  int presented_frames() const { return presented_; }
 
   const std::vector<ResolutionRequest>& resolution_requests() const { return resolutions_; }
   const std::vector<std::string>& screenshots() const { return screenshots_; }
@@ -37,6 +41,7 @@ class HeadlessDisplay : public Display {
   bool fullscreen_ = false;
   int frame_rate_ = -1;
   bool vsync_ = false;
+  int presented_ = 0;
   std::vector<ResolutionRequest> resolutions_;
   std::vector<std::string> screenshots_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -24,6 +25,37 @@ DrawItem& DrawList::add(DrawKind kind, const DrawKey& key, Color color, const Dr
   item.clipped = state.clipped;
   item.clip = state.clip;
   return item;
+}
+
+namespace {
+
+bool same_lines(const std::vector<DrawTextLine>& a, const std::vector<DrawTextLine>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawTextLine& x, const DrawTextLine& y) {
+    return x.origin == y.origin && x.width == y.width && x.text == y.text;
+  });
+}
+
+bool same_look(const DrawItem& a, const DrawItem& b) {
+  if (a.kind != b.kind || a.color != b.color || a.clipped != b.clipped || (a.clipped && a.clip != b.clip))
+    return false;
+  switch (a.kind) {
+    case DrawKind::Quad:
+      return a.sprite == b.sprite && std::equal(std::begin(a.corners), std::end(a.corners), std::begin(b.corners));
+    case DrawKind::Text:
+      return a.font_size == b.font_size && a.line_height == b.line_height && a.font == b.font &&
+             same_lines(a.lines, b.lines);
+    case DrawKind::Mesh:
+      return a.vertices == b.vertices && a.vertex_colors == b.vertex_colors && a.indices == b.indices;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool DrawList::looks_like(const DrawList& other) const {
+  const auto mine = items();
+  const auto theirs = other.items();
+  return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end(), same_look);
 }
 
 void DrawList::sort() {

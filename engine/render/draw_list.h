@@ -63,6 +63,10 @@ class DrawList {
   void clear() { size_ = 0; }
   std::span<const DrawItem> items() const { return {items_.data(), size_}; }
   std::span<DrawItem> items() { return {items_.data(), size_}; }
+  // Whether both lists draw the very same picture: the same items in the same order, with the same
+  // pictures, places, colours, clips, texts and triangles. Sort keys are not compared, since only the
+  // order they gave shows.
+  bool looks_like(const DrawList& other) const;
 
  private:
   // The first size_ items are the list; the rest keep their buffers for the next frame's items.

@@ -12,6 +12,11 @@ class Renderer {
   virtual void render(const DrawList& list, const Camera* camera) = 0;
   // Another scene is drawn from the next render() on: what only the scenes before it drew may go.
   virtual void scene_started() {}
+  // Whether the picture shown is out of date although the list has not changed: the output has
+  // another size, or pictures the last frame had to leave out are ready now.
+  virtual bool needs_redraw() const { return false; }
+  // A frame has passed without render(): the picture last drawn still shows.
+  virtual void unchanged_frame() {}
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -46,10 +47,12 @@ struct SdlVideo {
 };
 
 // Keeps frames apart by a period on the real clock; a loop that fell behind starts afresh rather
-// than rushing to catch up.
+// than rushing to catch up. With wake_on_event, an event that comes in while it waits starts the
+// next frame at once (and stays in the queue for it), so a still screen sleeps without delaying
+// the child's taps.
 class FramePacer {
  public:
-  void wait(double period) {
+  void wait(double period, bool wake_on_event) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 now = SDL_GetPerformanceCounter();
     if (period <= 0) {
@@ -59,7 +62,10 @@ class FramePacer {
     const auto ticks = static_cast<Uint64>(period * static_cast<double>(freq));
     next_ = next_ == 0 ? now + ticks : next_ + ticks;
     if (next_ + ticks < now) next_ = now;
-    if (next_ > now) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / freq));
+    if (next_ <= now) return;
+    const auto ms = static_cast<int>((next_ - now) * 1000 / freq);
+    if (wake_on_event) SDL_WaitEventTimeout(nullptr, ms);
+    else SDL_Delay(static_cast<Uint32>(ms));
   }
 
  private:
@@ -242,6 +248,8 @@ int Program::run() {
         closing = true;
         continue;
       }
+      // Shown again, resized, uncovered: what the window holds may be gone.
+      if (e.type == SDL_WINDOWEVENT) host->render().invalidate();
       if (window->handle_event(e) || player) continue;
       if (auto ev = input.translate(e)) events.push_back(*ev);
     }
@@ -264,19 +272,29 @@ int Program::run() {
     const bool last_frame = closing || app.quit_requested() ||
                             (options_.frames > 0 && frames_run_ >= options_.frames) ||
                             (player && options_.frames == 0 && frame >= player->last_frame());
-    for (const std::string& file : window->take_screenshots())
+    const std::vector<std::string> shots = window->take_screenshots();
+    const bool final_shot = last_frame && !options_.screenshot.empty();
+    // A frame that drew nothing new left the picture shown, which a GPU cannot read back.
+    if ((final_shot || !shots.empty()) && !host->render().drew() && engine.scene())
+      host->render().redraw(*engine.scene());
+    for (const std::string& file : shots)
       if (!renderer->save_screenshot(file, error)) err_ << "vetrik: " << error << '\n';
-    if (last_frame && !options_.screenshot.empty() && !renderer->save_screenshot(options_.screenshot.string(), error))
+    if (final_shot && !renderer->save_screenshot(options_.screenshot.string(), error))
       exit_code = fail("--screenshot " + options_.screenshot.string() + ": " + error);
-    SDL_RenderPresent(window->renderer());
+    const bool presented = window->take_present();
+    if (presented) SDL_RenderPresent(window->renderer());
     if (engine.scene()) timings.frame_ended(frame, frame_began, engine.scene()->name());
     recorder.end_frame();
     if (last_frame) break;
 
-    double period = step > 0 && (player || headless) ? fixed_period : window->frame_period();
+    const bool fixed = step > 0 && (player || headless);
+    double period = fixed ? fixed_period : window->frame_period();
+    // Presenting paced the loop; a frame that presents nothing waits for the display's next
+    // refresh instead of spinning.
+    if (!fixed && !presented) period = std::max(period, window->refresh_period());
     // A minimized window shows nothing: no need to draw it faster than this.
     if (period == 0 && (SDL_GetWindowFlags(window->window()) & SDL_WINDOW_MINIMIZED)) period = 1.0 / 30;
-    pacer.wait(period);
+    pacer.wait(period, !fixed);
   }
 
   // --- at exit ---

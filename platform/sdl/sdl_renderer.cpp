@@ -70,6 +70,7 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
     problems_.report_once("output", std::string("cannot read the size of the picture to draw: ") + SDL_GetError());
     return;
   }
+  drawn_size_ = {w, h};
   const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
   // Whatever the caller set up, draw in plain output pixels.
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -116,6 +117,11 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
   clip_set_ = false;
   pictures_.end_frame();
   texts_.end_frame();
+}
+
+bool SdlRenderer::needs_redraw() const {
+  int w = 0, h = 0;
+  return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && (w != drawn_size_.x || h != drawn_size_.y);
 }
 
 void SdlRenderer::scene_started() {

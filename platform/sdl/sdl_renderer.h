@@ -62,6 +62,11 @@ class SdlRenderer : public Renderer {
   void render(const DrawList& list, const Camera* camera) override;
   // Pictures and lines of text that the new scene does not draw soon are released.
   void scene_started() override;
+  bool needs_redraw() const override;
+  void unchanged_frame() override {
+    pictures_.idle_frame();
+    texts_.idle_frame();
+  }
   // The current frame's pixels to a PNG file; false with the reason otherwise.
   bool save_screenshot(const std::string& png_file, std::string& error);
 
@@ -108,6 +113,7 @@ class SdlRenderer : public Renderer {
   TextureCache pictures_;
   TextCache texts_;
 
+  SDL_Point drawn_size_{0, 0};  // the output's size when last drawn
   Rect viewport_;  // this frame's letterbox, in output pixels
   Mapping map_;
   SDL_Rect clip_{};       // the clip rect in force

@@ -155,6 +155,10 @@ std::vector<std::string> SdlWindow::take_screenshots() { return std::exchange(sc
 double SdlWindow::frame_period() const {
   if (frame_rate_ > 0) return 1.0 / frame_rate_;
   if (!vsync_ || vsync_active_) return 0;
+  return refresh_period();
+}
+
+double SdlWindow::refresh_period() const {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window_);
   const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/display.h"
@@ -55,8 +56,14 @@ class SdlWindow : public Display {
   void set_target_frame_rate(int fps) override { frame_rate_ = fps > 0 ? fps : -1; }
   bool vsync() const override { return vsync_; }
   void set_vsync(bool on) override;
+  // Presenting waits for the main loop's end of frame (take_present()), so that a screenshot can
+  // still read the frame back before it is shown.
+  void present() override { present_pending_ = true; }
   // A relative file name lands in the screenshot folder.
   void screenshot(const std::string& file) override;
+
+  // Whether this frame drew a picture to present; clears the request.
+  bool take_present() { return std::exchange(present_pending_, false); }
 
   void set_screenshot_folder(std::filesystem::path folder) { screenshot_folder_ = std::move(folder); }
   // The files asked for since the last call, in order.
@@ -70,6 +77,8 @@ class SdlWindow : public Display {
   // target frame rate; without one, when vsync is wanted but the renderer does not wait for it, the
   // display's refresh rate.
   double frame_period() const;
+  // Seconds between two refreshes of the window's display (60 Hz when it does not say).
+  double refresh_period() const;
   // Whether presenting waits for the display's vertical blank.
   bool vsync_active() const { return vsync_active_; }
 
@@ -86,6 +95,7 @@ class SdlWindow : public Display {
   bool vsync_ = true;
   bool vsync_active_ = false;
   int frame_rate_ = -1;
+  bool present_pending_ = false;
   SDL_Point windowed_{0, 0};  // the window's size before full screen, window coordinates
   std::filesystem::path screenshot_folder_;
   std::vector<std::string> screenshots_;

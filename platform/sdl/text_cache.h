@@ -32,6 +32,7 @@ class TextCache {
   const CachedTexture* line(const std::string& font_file, int pixel_size, SDL_Color color, const std::string& text,
                             int width);
   void end_frame() { lines_.end_frame(); }
+  void idle_frame() { lines_.idle_frame(); }
   // A new scene is drawn from now on (texture_lru.h).
   void scene_started() { lines_.scene_started(); }
 

@@ -57,6 +57,12 @@ class TextureCache {
   void scene_started() { textures_.scene_started(); }
   // Ends a frame: trims the cache to its budget.
   void end_frame();
+  // A frame that drew nothing new (texture_lru.h).
+  void idle_frame() {
+    streaks_.clear();
+    ++frame_;
+    textures_.idle_frame();
+  }
 
   // How many times a file was decoded or rasterized.
   int decodes() const { return decodes_; }

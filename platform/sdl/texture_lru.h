@@ -73,12 +73,14 @@ class TextureLru {
   // Evicts least recently used textures not used this frame until the set fits its budget, and,
   // kSceneSettleFrames into a scene, those not used since it started.
   void end_frame() {
-    if (release_at_ && frame_ == release_at_) {
-      release_at_ = 0;
-      for (auto it = order_.begin(); it != order_.end();)
-        it = it->last_frame < scene_frame_ ? erase(it) : std::next(it);
-    }
+    settle();
     while (bytes_ > budget_ && !order_.empty() && order_.back().last_frame != frame_) erase(std::prev(order_.end()));
+    ++frame_;
+  }
+  // A frame that drew nothing new: what is on screen is still in use, so only the scene's settling
+  // goes on, and a scene that is soon still lets go of what the one before it drew.
+  void idle_frame() {
+    settle();
     ++frame_;
   }
 
@@ -99,6 +101,13 @@ class TextureLru {
     CachedTexture texture;
     std::uint64_t last_frame = 0;
   };
+
+  void settle() {
+    if (!release_at_ || frame_ != release_at_) return;
+    release_at_ = 0;
+    for (auto it = order_.begin(); it != order_.end();)
+      it = it->last_frame < scene_frame_ ? erase(it) : std::next(it);
+  }
 
   typename std::list<Entry>::iterator erase(typename std::list<Entry>::iterator it) {
     bytes_ -= bytes_of(it->texture);

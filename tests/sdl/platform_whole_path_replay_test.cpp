@@ -2,6 +2,11 @@
 // title screen, a new game from the menu, the picture story, level 1 read and answered without a
 // mistake, the award, and the level selection. The replay was recorded with --record; when the
 // content of these scenes changes its timing, record it again (README, "Replays").
+//
+// whole_path_dump.yaml is the scene tree the path ends with, as the program dumped it when every
+// frame was still drawn: frames that draw nothing change nothing of the game. Write it again
+// (the command in the test below) only together with the replay, or when the level selection's
+// content changes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +28,10 @@ TEST(PlatformWholePathReplay, ANewGamePlayedThroughStoresThreeStarsAndEndsAtTheL
   const std::string dump = test::read_text(dir / "dump.yaml");
   EXPECT_NE(dump.find("path: \"/VyborLevelCanvas\""), std::string::npos) << "the run did not end at the level selection";
   EXPECT_NE(dump.find("pictures/screens/stars_3.svg"), std::string::npos) << "level 1 does not show three stars";
+  // Made with: vetrik --headless --data-dir "$(mktemp -d)" --replay tests/data/sdl/replays/whole_path.txt
+  //            --dump tests/data/sdl/replays/whole_path_dump.yaml
+  EXPECT_TRUE(dump == test::read_text(VETRIK_TEST_DATA "/sdl/replays/whole_path_dump.yaml"))
+      << "the replay ends in another state than it did before (diff the dump of this run with whole_path_dump.yaml)";
 }
 
 }  // namespace

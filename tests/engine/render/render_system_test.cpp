@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/type_registry.h"
+#include <functional>
+
+#include "engine/io/headless_display.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/register_render_types.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/transparency_group.h"
 #include "render_test_support.h"
 
@@ -24,9 +28,13 @@ class RecordingRenderer : public Renderer {
     cameras.push_back(camera);
   }
   void scene_started() override { scene_starts.push_back(frames.size()); }
+  bool needs_redraw() const override { return stale; }
+  void unchanged_frame() override { ++unchanged; }
   std::vector<std::vector<std::string>> frames;
   std::vector<const Camera*> cameras;
   std::vector<std::size_t> scene_starts;  // how many frames were drawn before each
+  bool stale = false;
+  int unchanged = 0;
 };
 
 TEST(RenderSystem, DrawStepBuildsTheListAndHandsItToTheRenderer) {
@@ -57,10 +65,60 @@ TEST(RenderSystem, DrawStepBuildsTheListAndHandsItToTheRenderer) {
   // Told before the first frame of each scene it draws, and only then.
   test::sprite_object(e.scenes().create_scene("u"), "C");
   e.step();
+  e.scene()->find("C")->set_local_position({5, 0});
   e.step();
   ASSERT_EQ(renderer.frames.size(), 4u);
   EXPECT_THAT(renderer.frames[2], ElementsAre("C"));
   EXPECT_THAT(renderer.scene_starts, ElementsAre(0u, 2u));
+}
+
+// A frame whose picture would be the one already shown draws and presents nothing; anything that
+// shows (a move, a colour, an object appearing, the camera, a lost window) draws again.
+TEST(RenderSystem, OnlyAPictureThatChangedIsDrawnAndPresented) {
+  Engine e;
+  RenderSystem system;
+  HeadlessDisplay display;
+  RecordingRenderer renderer;
+  e.add_system(system);
+  e.set_service<Display>(&display);
+  system.set_renderer(&renderer);
+  auto& s = e.scenes().create_scene("t");
+  SpriteRenderer& a = test::sprite_object(s, "A");
+  auto& cam = s.create_object("Cam").add_component<Camera>();
+
+  const auto drawn_after = [&](const std::function<void()>& change) {
+    const std::size_t before = renderer.frames.size();
+    const int presented = display.presented_frames();
+    change();
+    e.step();
+    EXPECT_EQ(display.presented_frames() - presented, static_cast<int>(renderer.frames.size() - before));
+    EXPECT_EQ(system.drew(), renderer.frames.size() != before);
+    return renderer.frames.size() != before;
+  };
+  EXPECT_TRUE(drawn_after([] {}));  // the first frame
+  EXPECT_FALSE(drawn_after([] {}));
+  EXPECT_FALSE(drawn_after([&] { a.object().set_local_position(a.object().local_position()); }));  // no visible change
+  EXPECT_EQ(renderer.unchanged, 2);
+  EXPECT_TRUE(drawn_after([&] { a.object().set_local_position({1, 0}); }));
+  EXPECT_TRUE(drawn_after([&] { a.set_color({1, 0, 0, 0.5f}); }));
+  EXPECT_TRUE(drawn_after([&] { test::sprite_object(s, "B"); }));
+  EXPECT_TRUE(drawn_after([&] { s.find("B")->set_active(false); }));
+  EXPECT_TRUE(drawn_after([&] { cam.set_orthographic_size(300); }));
+  EXPECT_TRUE(drawn_after([&] { cam.object().set_local_position({10, 0}); }));
+  EXPECT_FALSE(drawn_after([] {}));
+  EXPECT_TRUE(drawn_after([&] { system.invalidate(); }));
+  EXPECT_FALSE(drawn_after([] {}));
+  EXPECT_TRUE(drawn_after([&] { renderer.stale = true; }));
+  renderer.stale = false;
+  EXPECT_FALSE(drawn_after([] {}));
+  // Still, the list is built every frame for whoever reads it.
+  EXPECT_THAT(test::drawn(system.last_list()), ElementsAre("A"));
+
+  // A picture drawn again for a screenshot is not presented.
+  const int presented = display.presented_frames();
+  system.redraw(s);
+  EXPECT_EQ(display.presented_frames(), presented);
+  EXPECT_THAT(renderer.frames.back(), ElementsAre("A"));
 }
 
 TEST(LineRenderer, PositionsAndSpaces) {
