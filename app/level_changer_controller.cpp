@@ -26,6 +26,8 @@ void LevelChangerController::update() {
 void LevelChangerController::FadeToLevel(int levelIndex) {
   engine().time().set_time_scale(ApplicationController::StopTime());
   _levelToLoad = levelIndex;
+  // Built while this scene fades out, so that the switch itself only makes it live.
+  engine().scenes().prepare(levelIndex);
   if (_animator) _animator->set_trigger("FadeOut");
 }
 

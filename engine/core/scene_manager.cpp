@@ -44,6 +44,15 @@ bool SceneManager::request_load(int build_index) {
   return true;
 }
 
+void SceneManager::prepare(int build_index) {
+  if (prepared_index_ == build_index || !has_scene(build_index) || !loader_) return;
+  std::vector<std::string> errors;
+  prepared_ = loader_(engine_, build_list_[static_cast<std::size_t>(build_index)], errors);
+  prepared_index_ = prepared_ ? build_index : -1;
+  if (prepared_)
+    for (auto& l : prepare_listeners_) l(*prepared_);
+}
+
 bool SceneManager::load_now(int build_index) {
   if (in_frame_) return request_load(build_index);
   last_errors_.clear();
@@ -53,7 +62,10 @@ bool SceneManager::load_now(int build_index) {
     return false;
   }
   std::vector<std::string> errors;
-  auto scene = loader_(engine_, build_list_[static_cast<std::size_t>(build_index)], errors);
+  std::unique_ptr<Scene> scene = prepared_index_ == build_index ? std::move(prepared_) : nullptr;
+  prepared_.reset();
+  prepared_index_ = -1;
+  if (!scene) scene = loader_(engine_, build_list_[static_cast<std::size_t>(build_index)], errors);
   if (!scene) {
     report("scene " + std::to_string(build_index) + " (" + build_list_[static_cast<std::size_t>(build_index)] +
            ") was not loaded:");

@@ -30,12 +30,19 @@ class SceneManager {
   void add_listener(Listener l) { listeners_.push_back(std::move(l)); }
   // Called with the number of every accepted load request, when it is made (timings).
   void add_request_listener(Listener l) { request_listeners_.push_back(std::move(l)); }
+  // Called with a scene built ahead by prepare(), before it goes live (its pictures can be made).
+  void add_prepare_listener(std::function<void(Scene&)> l) { prepare_listeners_.push_back(std::move(l)); }
 
   // A build number with a scene file (an entry may be empty: a scene not made yet).
   bool has_scene(int build_index) const;
   // Asks for a load at step 8 of this frame. False (and reported) when the number is not in the list.
   bool request_load(int build_index);
   bool load_pending() const { return pending_ >= 0 || pending_scene_ != nullptr; }
+  // Builds the scene of a build number ahead of its load (while the scene before it fades out), so
+  // that the load itself only makes it live. The scene stays inert until then: nothing of it starts,
+  // is enabled or runs. A load of another number drops it; one that cannot be built is left to the
+  // load to report.
+  void prepare(int build_index);
   // Loads at once (program start, tests). False, and reported, when the scene cannot be built.
   // Called during a frame it only requests the load: the scene being run is never freed mid-frame.
   bool load_now(int build_index);
@@ -64,6 +71,9 @@ class SceneManager {
   ErrorSink error_sink_;
   std::vector<Listener> listeners_;
   std::vector<Listener> request_listeners_;
+  std::vector<std::function<void(Scene&)>> prepare_listeners_;
+  std::unique_ptr<Scene> prepared_;
+  int prepared_index_ = -1;
   std::unique_ptr<Scene> current_;
   int pending_ = -1;
   std::unique_ptr<Scene> pending_scene_;

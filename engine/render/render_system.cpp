@@ -39,6 +39,13 @@ void RenderSystem::draw(Scene& scene) {
   if (Display* display = engine_ ? engine_->find_service<Display>() : nullptr) display->present();
 }
 
+void RenderSystem::prefetch(Scene& scene) {
+  if (!renderer_) return;
+  DrawList ahead;
+  build_draw_list(scene, ahead);
+  renderer_->prefetch(ahead, Camera::main(scene));
+}
+
 void RenderSystem::redraw(Scene& scene) {
   if (renderer_) renderer_->render(shown_, Camera::main(scene));
 }

@@ -39,6 +39,9 @@ class RenderSystem : public EngineSystem {
   // (a screenshot of a frame that drew nothing). Presents nothing.
   void redraw(Scene& scene);
 
+  // A scene built ahead of its load: the renderer makes ready what its first frame draws.
+  void prefetch(Scene& scene);
+
   void begin_frame(Engine& engine) override { engine_ = &engine; }
   void draw(Scene& scene) override;
 

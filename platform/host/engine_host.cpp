@@ -51,6 +51,7 @@ EngineHost::EngineHost(const HostOptions& options)
   engine_.add_system(physics_);
   engine_.add_system(render_);
   engine_.scenes().set_loader(loader_.as_scene_manager_loader());
+  engine_.scenes().add_prepare_listener([this](Scene& scene) { render_.prefetch(scene); });
 }
 
 EngineHost::~EngineHost() = default;

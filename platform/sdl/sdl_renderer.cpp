@@ -94,15 +94,7 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
     SDL_RenderClear(renderer_);
   }
 
-  viewport_ = Camera::letterbox(screen, Camera::kAspect);
-  const Vec2 center = camera ? camera->center() : Vec2{};
-  const float size = camera ? camera->orthographic_size() : Camera::kDefaultOrthographicSize;
-  map_.origin = Camera::map_world_to_screen(center, size, {0, 0}, screen);
-  map_.scale = Camera::map_world_to_screen(center, size, {1, 0}, screen).x - map_.origin.x;
-
-  // A camera whose view is too small to map finitely shows nothing.
-  if (map_.scale > 0 && std::isfinite(map_.scale) && std::isfinite(map_.origin.x) && std::isfinite(map_.origin.y) &&
-      viewport_.w >= 1 && viewport_.h >= 1) {
+  if (map_through(camera, screen)) {
     for (const DrawItem& item : list.items()) {
       if (!clip_to(item)) continue;
       switch (item.kind) {
@@ -117,6 +109,56 @@ void SdlRenderer::render(const DrawList& list, const Camera* camera) {
   clip_set_ = false;
   pictures_.end_frame();
   texts_.end_frame();
+}
+
+bool SdlRenderer::map_through(const Camera* camera, Vec2 screen) {
+  viewport_ = Camera::letterbox(screen, Camera::kAspect);
+  const Vec2 center = camera ? camera->center() : Vec2{};
+  const float size = camera ? camera->orthographic_size() : Camera::kDefaultOrthographicSize;
+  map_.origin = Camera::map_world_to_screen(center, size, {0, 0}, screen);
+  map_.scale = Camera::map_world_to_screen(center, size, {1, 0}, screen).x - map_.origin.x;
+  // A camera whose view is too small to map finitely shows nothing.
+  return map_.scale > 0 && std::isfinite(map_.scale) && std::isfinite(map_.origin.x) && std::isfinite(map_.origin.y) &&
+         viewport_.w >= 1 && viewport_.h >= 1;
+}
+
+void SdlRenderer::prefetch(const DrawList& list, const Camera* camera) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  if (!map_through(camera, {static_cast<float>(w), static_cast<float>(h)})) return;
+  for (const DrawItem& item : list.items()) {
+    if (item.kind != DrawKind::Quad || !item.sprite || item.color.a <= 0) continue;
+    const Sprite& sprite = *item.sprite;
+    const Rect& r = sprite.region();
+    if (!(r.w > 0 && r.h > 0 && sprite.texture_width() > 0 && sprite.texture_height() > 0)) continue;
+    SDL_FPoint p[4];
+    bool finite = true;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 q = map_.apply(item.corners[i]);
+      finite = finite && std::isfinite(q.x) && std::isfinite(q.y);
+      p[i] = {q.x, q.y};
+      x0 = i == 0 ? q.x : std::min(x0, q.x);
+      x1 = i == 0 ? q.x : std::max(x1, q.x);
+      y0 = i == 0 ? q.y : std::min(y0, q.y);
+      y1 = i == 0 ? q.y : std::max(y1, q.y);
+    }
+    if (!finite || x1 < viewport_.x || x0 > viewport_.x + viewport_.w || y1 < viewport_.y ||
+        y0 > viewport_.y + viewport_.h)
+      continue;
+    pictures_.prefetch(sprite, picture_scale(p, r), map_.scale);
+  }
+}
+
+float SdlRenderer::picture_scale(SDL_FPoint (&corners)[4], const Rect& region) {
+  const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                       corners[1].x == corners[2].x;
+  // On whole pixels an upright picture's edges are crisp, and one drawn at its texture's size is
+  // copied pixel for pixel.
+  if (upright)
+    for (SDL_FPoint& c : corners) c = {std::round(c.x), std::round(c.y)};
+  // Screen pixels per texture pixel along the picture's own axes; the larger one keeps it sharp.
+  return std::max(distance_of(corners[0], corners[1]) / region.w, distance_of(corners[0], corners[3]) / region.h);
 }
 
 bool SdlRenderer::needs_redraw() const {
@@ -202,14 +244,9 @@ void SdlRenderer::draw_quad(const DrawItem& item) {
     const Sprite& sprite = *picture;
     const Rect& r = sprite.region();
     const float tw = static_cast<float>(sprite.texture_width()), th = static_cast<float>(sprite.texture_height());
-    if (upright) {
-      // On whole pixels an upright picture's edges are crisp, and one drawn at its texture's size
-      // is copied pixel for pixel.
-      for (SDL_Vertex& c : v) c.position = {std::round(c.position.x), std::round(c.position.y)};
-    }
-    // Screen pixels per texture pixel along the picture's own axes; the larger one keeps it sharp.
-    const float scale = std::max(distance_of(v[0].position, v[1].position) / r.w,
-                                 distance_of(v[0].position, v[3].position) / r.h);
+    SDL_FPoint corners[4] = {v[0].position, v[1].position, v[2].position, v[3].position};
+    const float scale = picture_scale(corners, r);
+    for (int i = 0; i < 4; ++i) v[i].position = corners[i];
     texture = pictures_.get(sprite, scale, map_.scale);
     if (!texture) return;
     const float sx = static_cast<float>(texture->width) / tw, sy = static_cast<float>(texture->height) / th;

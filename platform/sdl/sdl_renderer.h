@@ -63,6 +63,8 @@ class SdlRenderer : public Renderer {
   // Pictures and lines of text that the new scene does not draw soon are released.
   void scene_started() override;
   bool needs_redraw() const override;
+  // Starts rasterizing the list's pictures at the sizes they will be drawn at (texture_cache.h).
+  void prefetch(const DrawList& list, const Camera* camera) override;
   void unchanged_frame() override {
     pictures_.idle_frame();
     texts_.idle_frame();
@@ -85,6 +87,11 @@ class SdlRenderer : public Renderer {
     Vec2 apply(Vec2 w) const { return {origin.x + w.x * scale, origin.y - w.y * scale}; }
   };
 
+  // Sets this frame's letterbox and mapping for a camera; false when nothing can show through it.
+  bool map_through(const Camera* camera, Vec2 screen);
+  // Screen pixels per texture pixel of a picture's region drawn onto the corners (bottom-left,
+  // bottom-right, top-right, top-left), which an upright picture snaps to whole pixels.
+  static float picture_scale(SDL_FPoint (&corners)[4], const Rect& region);
   // The window surface the software renderer draws into, when our compositor can draw there too.
   static SDL_Surface* compositor_target(SDL_Renderer* renderer);
   // Sets the clip for an item; false when nothing of it can show.

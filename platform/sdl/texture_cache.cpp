@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "engine/data/asset_store.h"
 #include "engine/render/sprite.h"
@@ -31,6 +33,34 @@ std::optional<SDL_Color> colour_of(const SDL_Surface* s) {
   const Uint32 c = *first;
   return SDL_Color{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
                    static_cast<Uint8>(c >> 24)};
+}
+
+// The file's pixels as ARGB8888 (an SVG at the size given, anything else at its own), or nullptr
+// with the reason. Safe on any thread.
+SDL_Surface* rasterize(const std::filesystem::path& path, bool svg, int width, int height, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+  if (!rw) {
+    error = std::string("cannot open the file: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (!surface) {
+    error = std::string("cannot decode it: ") + IMG_GetError();
+    return nullptr;
+  }
+  // Every renderer takes ARGB8888, SDL's software blitters are fastest from it, and it is what our
+  // own compositor draws from.
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+    if (!surface) {
+      error = std::string("cannot convert its pixels: ") + SDL_GetError();
+      return nullptr;
+    }
+  }
+  return surface;
 }
 
 // A one-colour SVG's colour is read from a raster this many pixels on its longest side at most.
@@ -66,7 +96,7 @@ const TextureCache::Key* TextureCache::nearest(const Key& wanted) {
   auto it = rasters_.find(wanted.file);
   if (it == rasters_.end()) return nullptr;
   std::vector<Key>& sizes = it->second;
-  std::erase_if(sizes, [&](const Key& k) { return !textures_.contains(k); });
+  std::erase_if(sizes, [&](const Key& k) { return !textures_.contains(k) && !ahead_.count(k); });
   const Key* larger = nullptr;
   const Key* smaller = nullptr;
   for (const Key& k : sizes) {
@@ -100,16 +130,20 @@ const CachedTexture* TextureCache::get(const Sprite& sprite, float scale, float 
   if (near) {
     const bool close = near->width >= exact.width && near->height >= exact.height && near->width < 2 * exact.width &&
                        near->height < 2 * exact.height;
-    if (close || !steady(exact)) return textures_.find(*near);
+    if (close || !steady(exact)) return ahead_.count(*near) ? find_or_decode(sprite, *near) : textures_.find(*near);
     return find_or_decode(sprite, std::move(exact));
   }
+  return find_or_decode(sprite, first_raster(sprite, scale, natural));
+}
+
+TextureCache::Key TextureCache::first_raster(const Sprite& sprite, float scale, float natural) const {
   // Nothing near: a raster that the sizes to come can share as well.
   float target = scale;
-  const auto made = rasters_.find(file);
+  const auto made = rasters_.find(sprite.texture());
   const bool grows = made != rasters_.end() && !made->second.empty();
   if (natural > 0 && scale < natural) target = scale >= natural / 4 ? natural : std::max(scale, natural / 4);
   else if (grows) target = scale * kGrowth;
-  return find_or_decode(sprite, size_at(sprite, target));
+  return size_at(sprite, target);
 }
 
 const SDL_Color* TextureCache::one_colour(const Sprite& sprite) {
@@ -157,12 +191,15 @@ const CachedTexture* TextureCache::find_or_decode(const Sprite& sprite, Key key)
     problems_.report_once("picture:" + file, "picture '" + file + "' cannot be drawn: " + error);
     return nullptr;
   }
-  if (is_svg(file)) rasters_[file].push_back(key);
+  if (is_svg(file) && std::find(rasters_[file].begin(), rasters_[file].end(), key) == rasters_[file].end())
+    rasters_[file].push_back(key);
   return &textures_.insert(std::move(key), made);
 }
 
 bool TextureCache::decode(const Sprite& sprite, const Key& key, CachedTexture& out, std::string& error) {
-  SDL_Surface* surface = load_pixels(sprite, key.width, key.height, error);
+  bool ahead = false;
+  SDL_Surface* surface = pick_up(key, error, ahead);
+  if (!surface && !ahead) surface = load_pixels(sprite, key.width, key.height, error);
   if (!surface) return false;
   if (!is_svg(sprite.texture())) colours_.emplace(sprite.texture(), colour_of(surface));
   out.width = surface->w;
@@ -194,35 +231,52 @@ SDL_Surface* TextureCache::load_pixels(const Sprite& sprite, int width, int heig
   }
   std::filesystem::path path;
   if (!assets_.resolve(file, path, error)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-  if (!rw) {
-    error = std::string("cannot open the file: ") + SDL_GetError();
-    return nullptr;
-  }
   ++decodes_;
-  SDL_Surface* surface = nullptr;
-  if (is_svg(file)) {
-    surface = IMG_LoadSizedSVG_RW(rw, width, height);
-  } else {
-    surface = IMG_Load_RW(rw, 0);
-  }
-  SDL_RWclose(rw);
-  if (!surface) {
-    error = std::string("cannot decode it: ") + IMG_GetError();
-    return nullptr;
-  }
-  // Every renderer takes ARGB8888, SDL's software blitters are fastest from it, and it is what our
-  // own compositor draws from.
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    surface = converted;
-    if (!surface) {
-      error = std::string("cannot convert its pixels: ") + SDL_GetError();
-      return nullptr;
+  return rasterize(path, is_svg(file), width, height, error);
+}
+
+void TextureCache::prefetch(const Sprite& sprite, float scale, float natural) {
+  const std::string& file = sprite.texture();
+  if (file.empty() || !is_svg(file) || sprite.one_colour() || failed_.count(file)) return;
+  const Key exact = size_at(sprite, scale);
+  if (textures_.contains(exact) || ahead_.count(exact) || nearest(exact)) return;
+  Key key = first_raster(sprite, scale, natural);
+  if (textures_.contains(key) || ahead_.count(key)) return;
+  std::filesystem::path path;
+  std::string error;
+  if (!assets_.resolve(file, path, error)) return;  // drawing it reports why
+  ++decodes_;
+  auto task = std::make_shared<std::packaged_task<Raster()>>([path, w = key.width, h = key.height] {
+    Raster r;
+    r.pixels = rasterize(path, true, w, h, r.error);
+    return r;
+  });
+  ahead_.emplace(key, task->get_future());
+  // Listed as made, so that sizes near it are served by it rather than made again.
+  rasters_[file].push_back(key);
+  jobs_.post([task] { (*task)(); });
+}
+
+SDL_Surface* TextureCache::pick_up(const Key& key, std::string& error, bool& was_ahead) {
+  const auto it = ahead_.find(key);
+  was_ahead = it != ahead_.end();
+  if (!was_ahead) return nullptr;
+  Raster r = it->second.get();
+  ahead_.erase(it);
+  error = r.error;
+  return r.pixels;
+}
+
+TextureCache::~TextureCache() {
+  jobs_.stop();
+  for (auto& [key, raster] : ahead_) {
+    if (!raster.valid() || raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    try {
+      if (SDL_Surface* pixels = raster.get().pixels) SDL_FreeSurface(pixels);
+    } catch (const std::future_error&) {
+      // Dropped before it began: nothing was made.
     }
   }
-  return surface;
 }
 
 }  // namespace engine

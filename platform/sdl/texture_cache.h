@@ -16,17 +16,23 @@
 // Textures are kept by (file, pixel size) within a byte budget, least recently used out first, as
 // SDL textures or as plain pixels (TextureStore). A file that cannot be read or decoded is reported
 // once, naming it, and not tried again.
+//
+// prefetch() rasterizes ahead, on worker threads, the raster that get() would make for a size: a
+// scene's pictures are made while the scene before it still shows, and its first frame only picks
+// them up (waiting for any not finished yet) instead of rasterizing them one after another.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/sdl/background_jobs.h"
 #include "platform/sdl/draw_problems.h"
 #include "platform/sdl/texture_lru.h"
 
@@ -46,11 +52,19 @@ class TextureCache {
 
   TextureCache(SDL_Renderer* renderer, AssetStore& assets, DrawProblems& problems,
                std::size_t budget_bytes = kDefaultBudget, TextureStore store = TextureStore::SdlTextures);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   // The texture that draws the sprite's texture file `scale` screen pixels to one texture pixel, or
   // nullptr when the file cannot be drawn. `natural` is the scale of the picture at its own size on
   // screen (0: not known).
   const CachedTexture* get(const Sprite& sprite, float scale, float natural = 0);
+  // Starts making, off this thread, the raster get() would make for these arguments, unless one that
+  // serves them is there or under way.
+  void prefetch(const Sprite& sprite, float scale, float natural = 0);
+  // Rasters being made ahead and not yet picked up.
+  std::size_t prefetching() const { return ahead_.size(); }
   // The colour of every pixel of the sprite's texture, when they all have one; nullptr otherwise.
   const SDL_Color* one_colour(const Sprite& sprite);
   // A new scene is drawn from now on (texture_lru.h).
@@ -64,12 +78,17 @@ class TextureCache {
     textures_.idle_frame();
   }
 
-  // How many times a file was decoded or rasterized.
+  // How many times a file was decoded or rasterized (ahead or not).
   int decodes() const { return decodes_; }
   std::size_t size() const { return textures_.size(); }
   std::size_t bytes() const { return textures_.bytes(); }
 
  private:
+  // Pixels made off the main thread, or why there are none.
+  struct Raster {
+    SDL_Surface* pixels = nullptr;
+    std::string error;
+  };
   struct Key {
     std::string file;
     int width = 0;
@@ -92,10 +111,15 @@ class TextureCache {
   Key size_at(const Sprite& sprite, float scale) const;
   // The raster of the file that serves a size best (see above), or nullptr.
   const Key* nearest(const Key& wanted);
+  // The raster get() makes when it has none near the size.
+  Key first_raster(const Sprite& sprite, float scale, float natural) const;
   // Whether the size has been asked for in kSteadyFrames frames running, this one included.
   bool steady(const Key& key);
   const CachedTexture* find_or_decode(const Sprite& sprite, Key key);
   bool decode(const Sprite& sprite, const Key& key, CachedTexture& out, std::string& error);
+  // The raster prefetched for the key, waited for, or nullptr (with its error, if it failed) when
+  // none was.
+  SDL_Surface* pick_up(const Key& key, std::string& error, bool& was_ahead);
   // The file's pixels at a size (a PNG's own whatever is asked), as ARGB8888, or nullptr.
   SDL_Surface* load_pixels(const Sprite& sprite, int width, int height, std::string& error);
 
@@ -112,6 +136,8 @@ class TextureCache {
   std::unordered_map<std::string, std::vector<Key>> rasters_;  // an SVG's sizes, some perhaps evicted since
   std::unordered_set<std::string> failed_;
   std::unordered_map<std::string, std::optional<SDL_Color>> colours_;  // by file, once looked at
+  std::unordered_map<Key, std::future<Raster>, KeyHash> ahead_;        // prefetched, not picked up
+  BackgroundJobs jobs_{BackgroundJobs::default_threads()};
 };
 
 }  // namespace engine
