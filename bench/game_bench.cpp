@@ -206,8 +206,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> switch_names;
   std::vector<double> worst_ms, path_peak_mb;
   std::string worst_where;
-  for (int r = 0; r < s.runs; ++r) {
-    const Child c = spawn(s, dir, {"--replay", VETRIK_WHOLE_PATH, "--timings", timings, "--data-dir", fresh_data()});
+  // On the real clock, as a child plays it: a scene is built and its pictures made while the one
+  // before it fades out, which a replay run as fast as it goes leaves no time for.
+  const int runs_path = std::min(s.runs, 3);
+  for (int r = 0; r < runs_path; ++r) {
+    const Child c = spawn(s, dir, {"--replay", VETRIK_WHOLE_PATH, "--realtime", "--timings", timings, "--data-dir", fresh_data()});
     path_peak_mb.push_back(finish(c));
     const Timings t = read_timings(timings);
     std::size_t k = 0;
@@ -243,7 +246,7 @@ int main(int argc, char** argv) {
   fs::remove_all(dir);
 
   std::cout << s.program << (s.windowed ? " (windowed" : " (offscreen") << ", median of " << s.runs
-            << " runs, idle of " << runs_idle << ")\n";
+            << " runs, whole path of " << runs_path << ", idle of " << runs_idle << ")\n";
   row("start to first frame", median(start_ms), "ms", 100);
   for (std::size_t k = 0; k < switch_ms.size(); ++k) row(switch_names[k], median(switch_ms[k]), "ms", 16);
   row("worst frame of the whole path" + worst_where, median(worst_ms), "ms", 16.7);

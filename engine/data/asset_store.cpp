@@ -52,7 +52,10 @@ bool AssetStore::resolve(const std::string& content_path, fs::path& file, std::s
 std::shared_ptr<const Asset> AssetStore::load(const std::string& kind, const std::string& content_path,
                                               std::string& error) {
   const auto key = std::make_pair(kind, content_path);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    if (watcher_) watcher_(it->second);
+    return it->second;
+  }
   auto loader = loaders_.find(kind);
   if (loader == loaders_.end()) {
     error = "no loader for assets of kind '" + kind + "'";
@@ -72,6 +75,7 @@ std::shared_ptr<const Asset> AssetStore::load(const std::string& kind, const std
   }
   asset->set_path(content_path);
   cache_[key] = asset;
+  if (watcher_) watcher_(asset);
   return asset;
 }
 

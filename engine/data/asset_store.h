@@ -29,6 +29,10 @@ class AssetStore {
 
   // The file a content path names, or an error when it would leave the content folder.
   bool resolve(const std::string& content_path, std::filesystem::path& file, std::string& error) const;
+  // While set, told of every asset load() returns, whether loaded now or before: what a scene
+  // being built uses.
+  using Watcher = std::function<void(const std::shared_ptr<const Asset>&)>;
+  void set_watcher(Watcher watcher) { watcher_ = std::move(watcher); }
   // Loads (once) and returns the asset, or nullptr with error set.
   std::shared_ptr<const Asset> load(const std::string& kind, const std::string& content_path, std::string& error);
   // Registers an asset made in code under a path, so that data can name it.
@@ -44,6 +48,7 @@ class AssetStore {
   std::filesystem::path root_;
   std::map<std::string, Loader> loaders_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const Asset>> cache_;
+  Watcher watcher_;
 };
 
 }  // namespace engine

@@ -39,11 +39,11 @@ void RenderSystem::draw(Scene& scene) {
   if (Display* display = engine_ ? engine_->find_service<Display>() : nullptr) display->present();
 }
 
-void RenderSystem::prefetch(Scene& scene) {
+void RenderSystem::prefetch(Scene& scene, const std::vector<AssetRef<Sprite>>& pictures) {
   if (!renderer_) return;
-  DrawList ahead;
-  build_draw_list(scene, ahead);
-  renderer_->prefetch(ahead, Camera::main(scene));
+  DrawList first_frame;
+  build_draw_list(scene, first_frame);
+  renderer_->prefetch(first_frame, pictures, Camera::main(scene));
 }
 
 void RenderSystem::redraw(Scene& scene) {

@@ -6,15 +6,18 @@
 // drawing at all, while its frame still runs for the game's logic. The last list stays readable for
 // tests and the headless harness.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
+#include "engine/data/asset.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
 class Renderer;
 class Display;
+class Sprite;
 
 class RenderSystem : public EngineSystem {
  public:
@@ -39,8 +42,9 @@ class RenderSystem : public EngineSystem {
   // (a screenshot of a frame that drew nothing). Presents nothing.
   void redraw(Scene& scene);
 
-  // A scene built ahead of its load: the renderer makes ready what its first frame draws.
-  void prefetch(Scene& scene);
+  // A scene built ahead of its load, with the pictures it uses: the renderer makes them ready, those
+  // of its first frame at the sizes they are drawn at, first.
+  void prefetch(Scene& scene, const std::vector<AssetRef<Sprite>>& pictures);
 
   void begin_frame(Engine& engine) override { engine_ = &engine; }
   void draw(Scene& scene) override;

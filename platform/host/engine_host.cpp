@@ -1,5 +1,6 @@
 #include "platform/host/engine_host.h"
 
+#include "engine/core/scene.h"
 #include "engine/data/yaml/animation_loaders.h"
 #include "engine/data/yaml/load_errors.h"
 #include "engine/data/yaml/yaml_file.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/register_render_types.h"
+#include "engine/render/sprite.h"
 #include "engine/anim/register_anim_types.h"
 #include "engine/ui/font.h"
 #include "engine/ui/register_ui_types.h"
@@ -50,11 +52,24 @@ EngineHost::EngineHost(const HostOptions& options)
   engine_.add_system(animation_);
   engine_.add_system(physics_);
   engine_.add_system(render_);
-  engine_.scenes().set_loader(loader_.as_scene_manager_loader());
-  engine_.scenes().add_prepare_listener([this](Scene& scene) { render_.prefetch(scene); });
+  // Every scene is built noting the pictures it uses, so that they can be made ready before they
+  // are drawn.
+  engine_.scenes().set_loader([this, load = loader_.as_scene_manager_loader()](
+                                  Engine& engine, const std::string& entry, std::vector<std::string>& errors) {
+    scene_pictures_.clear();
+    assets_.set_watcher([this](const std::shared_ptr<const Asset>& asset) {
+      if (auto sprite = std::dynamic_pointer_cast<const Sprite>(asset)) scene_pictures_.push_back(std::move(sprite));
+    });
+    auto scene = load(engine, entry, errors);
+    assets_.set_watcher(nullptr);
+    return scene;
+  });
+  engine_.scenes().add_prepare_listener([this](Scene& scene) { prefetch(scene); });
 }
 
 EngineHost::~EngineHost() = default;
+
+void EngineHost::prefetch(Scene& scene) { render_.prefetch(scene, scene_pictures_); }
 
 void EngineHost::set_audio_output(AudioOutput* output) { engine_.set_service<AudioOutput>(output); }
 void EngineHost::set_display(Display* display) { engine_.set_service<Display>(display); }

@@ -26,6 +26,8 @@ class AudioOutput;
 class Display;
 class AppServices;
 class Renderer;
+class Scene;
+class Sprite;
 
 struct HostOptions {
   std::filesystem::path content_root;
@@ -62,6 +64,9 @@ class EngineHost {
   void set_display(Display* display);
   void set_app_services(AppServices* app);
   void set_renderer(Renderer* renderer) { render_.set_renderer(renderer); }
+  // Has the renderer make ready the pictures of the scene last built (the next scene, while the one
+  // before it fades out; the first scene, at start).
+  void prefetch(Scene& scene);
 
   // Reads the build list, content/build.yaml: `scenes: [scenes/logo.yaml, ...]`, one entry per build
   // number; `~` keeps a number free for a scene not made yet. False, with the problems, when it is
@@ -83,6 +88,7 @@ class EngineHost {
   PhysicsSystem physics_;
   RenderSystem render_;
   SceneLoader loader_;
+  std::vector<AssetRef<Sprite>> scene_pictures_;  // of the scene last built
   // Declared last: the scene unloads first, while everything its components reach still stands.
   Engine engine_;
 };

@@ -217,6 +217,8 @@ int Program::run() {
   if (!options_.scene_given && !player)
     while (scene_index + 1 < scene_count && !engine.scenes().has_scene(scene_index)) ++scene_index;
   if (!engine.scenes().load_now(scene_index)) return 1;  // the scene manager has said why
+  // Its panels still to come are made ready while it shows; later scenes are built ahead anyway.
+  host->prefetch(*engine.scene());
 
   if (!options_.timings.empty()) {
     if (!timings.open(options_.timings, error)) return fail(error);

@@ -122,12 +122,15 @@ bool SdlRenderer::map_through(const Camera* camera, Vec2 screen) {
          viewport_.w >= 1 && viewport_.h >= 1;
 }
 
-void SdlRenderer::prefetch(const DrawList& list, const Camera* camera) {
+void SdlRenderer::prefetch(const DrawList& first_frame, const std::vector<AssetRef<Sprite>>& pictures,
+                           const Camera* camera) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
   if (!map_through(camera, {static_cast<float>(w), static_cast<float>(h)})) return;
-  for (const DrawItem& item : list.items()) {
-    if (item.kind != DrawKind::Quad || !item.sprite || item.color.a <= 0) continue;
+  pictures_.begin_prefetch();
+  for (const DrawItem& item : first_frame.items()) {
+    // Whatever its alpha now: what fades in is drawn in the end.
+    if (item.kind != DrawKind::Quad || !item.sprite) continue;
     const Sprite& sprite = *item.sprite;
     const Rect& r = sprite.region();
     if (!(r.w > 0 && r.h > 0 && sprite.texture_width() > 0 && sprite.texture_height() > 0)) continue;
@@ -148,6 +151,8 @@ void SdlRenderer::prefetch(const DrawList& list, const Camera* camera) {
       continue;
     pictures_.prefetch(sprite, picture_scale(p, r), map_.scale);
   }
+  for (const AssetRef<Sprite>& sprite : pictures)
+    if (sprite) pictures_.prefetch(*sprite, map_.scale, map_.scale);
 }
 
 float SdlRenderer::picture_scale(SDL_FPoint (&corners)[4], const Rect& region) {

@@ -63,8 +63,10 @@ class SdlRenderer : public Renderer {
   // Pictures and lines of text that the new scene does not draw soon are released.
   void scene_started() override;
   bool needs_redraw() const override;
-  // Starts rasterizing the list's pictures at the sizes they will be drawn at (texture_cache.h).
-  void prefetch(const DrawList& list, const Camera* camera) override;
+  // Starts rasterizing the first frame's pictures at the sizes it draws them at, then the other
+  // pictures at their natural sizes (texture_cache.h).
+  void prefetch(const DrawList& first_frame, const std::vector<AssetRef<Sprite>>& pictures,
+                const Camera* camera) override;
   void unchanged_frame() override {
     pictures_.idle_frame();
     texts_.idle_frame();

@@ -128,8 +128,9 @@ const CachedTexture* TextureCache::get(const Sprite& sprite, float scale, float 
   if (const CachedTexture* t = textures_.find(exact)) return t;
   const Key* near = nearest(exact);
   if (near) {
-    const bool close = near->width >= exact.width && near->height >= exact.height && near->width < 2 * exact.width &&
-                       near->height < 2 * exact.height;
+    // A pixel short is as sharp as can be seen: drawing sizes differ by rounding.
+    const bool close = near->width + 1 >= exact.width && near->height + 1 >= exact.height &&
+                       near->width < 2 * exact.width && near->height < 2 * exact.height;
     if (close || !steady(exact)) return ahead_.count(*near) ? find_or_decode(sprite, *near) : textures_.find(*near);
     return find_or_decode(sprite, std::move(exact));
   }
@@ -173,7 +174,21 @@ const SDL_Color* TextureCache::one_colour(const Sprite& sprite) {
   return it != colours_.end() && it->second ? &*it->second : nullptr;
 }
 
+void TextureCache::begin_prefetch() {
+  for (auto& [key, raster] : ahead_) abandoned_.push_back(std::move(raster));
+  ahead_.clear();
+}
+
+void TextureCache::release_abandoned() {
+  std::erase_if(abandoned_, [](std::future<Raster>& raster) {
+    if (raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (SDL_Surface* pixels = raster.get().pixels) SDL_FreeSurface(pixels);
+    return true;
+  });
+}
+
 void TextureCache::end_frame() {
+  release_abandoned();
   for (auto it = streaks_.begin(); it != streaks_.end();)
     it = it->second.last < frame_ ? streaks_.erase(it) : std::next(it);
   ++frame_;
@@ -237,23 +252,34 @@ SDL_Surface* TextureCache::load_pixels(const Sprite& sprite, int width, int heig
 
 void TextureCache::prefetch(const Sprite& sprite, float scale, float natural) {
   const std::string& file = sprite.texture();
-  if (file.empty() || !is_svg(file) || sprite.one_colour() || failed_.count(file)) return;
-  const Key exact = size_at(sprite, scale);
-  if (textures_.contains(exact) || ahead_.count(exact) || nearest(exact)) return;
-  Key key = first_raster(sprite, scale, natural);
+  if (file.empty() || sprite.one_colour() || failed_.count(file)) return;
+  const bool svg = is_svg(file);
+  Key key{file, sprite.texture_width(), sprite.texture_height()};
+  if (svg) {
+    // What pops in or grows is listed at its smallest: ready it at the size it settles at.
+    const float settled = std::max(scale, natural);
+    const Key exact = size_at(sprite, settled);
+    if (const Key* near = textures_.contains(exact) ? &exact : nearest(exact)) {
+      textures_.want(*near);
+      return;
+    }
+    if (ahead_.count(exact)) return;
+    key = first_raster(sprite, settled, natural);
+  }
+  if (textures_.contains(key)) textures_.want(key);
   if (textures_.contains(key) || ahead_.count(key)) return;
   std::filesystem::path path;
   std::string error;
   if (!assets_.resolve(file, path, error)) return;  // drawing it reports why
   ++decodes_;
-  auto task = std::make_shared<std::packaged_task<Raster()>>([path, w = key.width, h = key.height] {
+  auto task = std::make_shared<std::packaged_task<Raster()>>([path, svg, w = key.width, h = key.height] {
     Raster r;
-    r.pixels = rasterize(path, true, w, h, r.error);
+    r.pixels = rasterize(path, svg, w, h, r.error);
     return r;
   });
   ahead_.emplace(key, task->get_future());
   // Listed as made, so that sizes near it are served by it rather than made again.
-  rasters_[file].push_back(key);
+  if (svg) rasters_[file].push_back(key);
   jobs_.post([task] { (*task)(); });
 }
 
@@ -268,13 +294,13 @@ SDL_Surface* TextureCache::pick_up(const Key& key, std::string& error, bool& was
 }
 
 TextureCache::~TextureCache() {
+  // Jobs not begun are dropped, which breaks their futures: nothing was made for them.
   jobs_.stop();
-  for (auto& [key, raster] : ahead_) {
-    if (!raster.valid() || raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+  begin_prefetch();
+  for (std::future<Raster>& raster : abandoned_) {
     try {
       if (SDL_Surface* pixels = raster.get().pixels) SDL_FreeSurface(pixels);
     } catch (const std::future_error&) {
-      // Dropped before it began: nothing was made.
     }
   }
 }

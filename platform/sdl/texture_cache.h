@@ -8,8 +8,9 @@
 //   its natural size (as pictures that pop in are, on their way to it), at the natural size, or a
 //   quarter of it while it is drawn smaller still, so that one raster serves the whole way; a
 //   picture growing past the largest raster it has is rasterized kGrowth larger than asked;
-// - a size drawn from a raster more than twice as large, or from a smaller one, for kSteadyFrames
-//   frames running gets a raster of exactly its size, which is sharper.
+// - a size drawn from a raster more than twice as large, or from one smaller by more than a pixel
+//   (drawn sizes differ by rounding), for kSteadyFrames frames running gets a raster of exactly its
+//   size, which is sharper.
 // A picture whose every pixel is one colour (an SVG the loader marked one_colour(), or a PNG found so
 // when it is decoded) is not drawn from a texture at all: one_colour() gives its colour, taken from
 // a raster a few pixels across, so that drawing fills it with exactly the pixels a texture would give.
@@ -17,9 +18,10 @@
 // SDL textures or as plain pixels (TextureStore). A file that cannot be read or decoded is reported
 // once, naming it, and not tried again.
 //
-// prefetch() rasterizes ahead, on worker threads, the raster that get() would make for a size: a
-// scene's pictures are made while the scene before it still shows, and its first frame only picks
-// them up (waiting for any not finished yet) instead of rasterizing them one after another.
+// prefetch() rasterizes ahead, on worker threads, the raster that get() would make for a size (for a
+// picture listed smaller than its natural size, as one that pops in is, the size it grows to): a
+// scene's pictures are made while the scene before it still shows, and drawing only picks them up
+// (waiting for any not finished yet) instead of rasterizing them one after another.
 #include <SDL.h>
 
 #include <cstddef>
@@ -63,6 +65,9 @@ class TextureCache {
   // Starts making, off this thread, the raster get() would make for these arguments, unless one that
   // serves them is there or under way.
   void prefetch(const Sprite& sprite, float scale, float natural = 0);
+  // A new scene's pictures are to be made ahead: those made for the scene before it and never
+  // drawn go (once finished).
+  void begin_prefetch();
   // Rasters being made ahead and not yet picked up.
   std::size_t prefetching() const { return ahead_.size(); }
   // The colour of every pixel of the sprite's texture, when they all have one; nullptr otherwise.
@@ -76,6 +81,7 @@ class TextureCache {
     streaks_.clear();
     ++frame_;
     textures_.idle_frame();
+    release_abandoned();
   }
 
   // How many times a file was decoded or rasterized (ahead or not).
@@ -120,6 +126,8 @@ class TextureCache {
   // The raster prefetched for the key, waited for, or nullptr (with its error, if it failed) when
   // none was.
   SDL_Surface* pick_up(const Key& key, std::string& error, bool& was_ahead);
+  // Frees the abandoned rasters that are finished.
+  void release_abandoned();
   // The file's pixels at a size (a PNG's own whatever is asked), as ARGB8888, or nullptr.
   SDL_Surface* load_pixels(const Sprite& sprite, int width, int height, std::string& error);
 
@@ -137,6 +145,7 @@ class TextureCache {
   std::unordered_set<std::string> failed_;
   std::unordered_map<std::string, std::optional<SDL_Color>> colours_;  // by file, once looked at
   std::unordered_map<Key, std::future<Raster>, KeyHash> ahead_;        // prefetched, not picked up
+  std::vector<std::future<Raster>> abandoned_;                         // prefetched for a scene gone
   BackgroundJobs jobs_{BackgroundJobs::default_threads()};
 };
 

@@ -55,10 +55,15 @@ class TextureLru {
   }
 
   bool contains(const Key& key) const { return index_.count(key) != 0; }
+  // The scene about to start will draw the texture: the next scene change does not let it go for
+  // having been unused since the last.
+  void want(const Key& key) {
+    if (const auto it = index_.find(key); it != index_.end()) it->second->wanted = true;
+  }
 
   // Takes ownership of the texture (which must not be under the key already).
   const CachedTexture& insert(Key key, CachedTexture texture) {
-    order_.push_front(Entry{key, texture, frame_});
+    order_.push_front(Entry{key, texture, frame_, false});
     index_.emplace(std::move(key), order_.begin());
     bytes_ += bytes_of(texture);
     return order_.front().texture;
@@ -100,13 +105,17 @@ class TextureLru {
     Key key;
     CachedTexture texture;
     std::uint64_t last_frame = 0;
+    bool wanted = false;
   };
 
   void settle() {
     if (!release_at_ || frame_ != release_at_) return;
     release_at_ = 0;
-    for (auto it = order_.begin(); it != order_.end();)
-      it = it->last_frame < scene_frame_ ? erase(it) : std::next(it);
+    for (auto it = order_.begin(); it != order_.end();) {
+      const bool unused = it->last_frame < scene_frame_ && !it->wanted;
+      it->wanted = false;
+      it = unused ? erase(it) : std::next(it);
+    }
   }
 
   typename std::list<Entry>::iterator erase(typename std::list<Entry>::iterator it) {
