@@ -102,6 +102,11 @@ int Program::run() {
 
   std::optional<ReplayPlayer> player;
   if (!options_.replay.empty()) {
+    // The same file under another spelling, a link or a second name would be written over: compare
+    // the files, not their names.
+    if (!options_.record.empty() && fs::equivalent(options_.replay, options_.record, ec))
+      return fail("--record " + options_.record.string() + ": that is the replay being played (" +
+                  options_.replay.string() + "); record to another file");
     Replay replay;
     std::vector<std::string> errors;
     if (!read_replay(options_.replay, replay, errors)) {
