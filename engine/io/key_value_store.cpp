@@ -8,12 +8,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <system_error>
-#include <vector>
 
+#include "engine/data/whole_file.h"
 #include "engine/io/crc32.h"
 
 namespace engine {
@@ -224,25 +223,18 @@ void KeyValueStore::load() {
   }
   remove_stale_temporaries(path_);
   if (st.type() == fs::file_type::not_found) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::vector<char> bytes(max_file_bytes + 1);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad() || (!in && !in.eof())) {
-    set_aside("cannot be read");
-    return;
-  }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > max_file_bytes) {
-    set_aside("larger than " + std::to_string(max_file_bytes) + " bytes");
+  std::string bytes;
+  std::string why;
+  if (!read_whole_file(path_, max_file_bytes, bytes, why)) {
+    set_aside(why);
     return;
   }
   if (bytes.empty()) {
     set_aside("empty");
     return;
   }
-  std::string why;
   std::map<std::string, int, std::less<>> parsed;
-  if (!parse(std::string_view(bytes.data(), bytes.size()), parsed, why)) {
+  if (!parse(bytes, parsed, why)) {
     set_aside(why);
     return;
   }

@@ -1,6 +1,5 @@
 #include "platform/sdl/texture_cache.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +8,7 @@
 
 #include "engine/data/asset_store.h"
 #include "engine/render/sprite.h"
+#include "platform/sdl/picture_file.h"
 
 namespace engine {
 
@@ -194,23 +194,9 @@ SDL_Surface* TextureCache::load_pixels(const Sprite& sprite, int width, int heig
   }
   std::filesystem::path path;
   if (!assets_.resolve(file, path, error)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-  if (!rw) {
-    error = std::string("cannot open the file: ") + SDL_GetError();
-    return nullptr;
-  }
   ++decodes_;
-  SDL_Surface* surface = nullptr;
-  if (is_svg(file)) {
-    surface = IMG_LoadSizedSVG_RW(rw, width, height);
-  } else {
-    surface = IMG_Load_RW(rw, 0);
-  }
-  SDL_RWclose(rw);
-  if (!surface) {
-    error = std::string("cannot decode it: ") + IMG_GetError();
-    return nullptr;
-  }
+  SDL_Surface* surface = decode_picture_file(path, is_svg(file) ? width : 0, is_svg(file) ? height : 0, error);
+  if (!surface) return nullptr;
   // Every renderer takes ARGB8888, SDL's software blitters are fastest from it, and it is what our
   // own compositor draws from.
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {

@@ -15,6 +15,7 @@
 #include "engine/io/key_value_store.h"
 #include "engine/render/camera.h"
 #include "platform/host/engine_host.h"
+#include "platform/sdl/replay.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform_test_support.h"
 
@@ -151,6 +152,23 @@ TEST(PlatformProgram, AReplayThatCannotBeFollowedNamesItsLineAndStops) {
   const auto r2 = run_with(bad);
   EXPECT_EQ(r2.exit_code, 1);
   EXPECT_NE(r2.err.find(bad.string() + ":4: 'tap' takes OBJECT"), std::string::npos) << r2.err;
+}
+
+// A replay is read whole: a device that never ends, or a file far larger than any run, is refused at
+// the replay's limit instead of filling the memory.
+TEST(PlatformProgram, AReplayBeyondItsLimitIsRefusedNamingTheFileAndTheLimit) {
+  test::TempDir dir("hugereplay");
+  const fs::path huge = dir.write("huge.txt", "");
+  fs::resize_file(huge, kMaxReplayBytes + 1);
+  for (const fs::path& file : {fs::path("/dev/zero"), huge}) {
+    const auto r = test::run_program({"--headless", "--content", test::counter_content().string(), "--data-dir",
+                                      (dir / "data").string(), "--replay", file.string()});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("vetrik: " + file.string() +
+                         ": cannot read the replay file: larger than the limit of 64 MiB (67108864 bytes)"),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 // Re-recording a replay over itself would replace a hand-written file with plain events: the program
