@@ -158,7 +158,7 @@ int Program::run() {
 
   SdlAudioOutput audio;
   if (!audio.available() && !headless) err_ << "vetrik: playing without sound (" << audio.error() << ")\n";
-  SdlApp app(!headless);
+  SdlApp app(content, !headless);
 
   // Before the host, whose scene manager calls into them until it is gone.
   FrameTimings timings;
