@@ -1,7 +1,5 @@
 #include "app/main_menu_controller.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -18,13 +16,13 @@
 #include "engine/data/asset_store.h"
 #include "engine/io/app_services.h"
 #include "engine/io/key_value_store.h"
+#include "engine/io/file_address.h"
 #include "engine/io/settings.h"
 #include "engine/ui/text.h"
 
 namespace vetrik {
 
 namespace {
-
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -40,59 +38,9 @@ bool has_scheme(std::string_view address) {
   return true;
 }
 
-// Every byte but the unreserved ones, the separators and a drive's colon as %XX.
-std::string percent_encode_path(const std::string& path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(path.size());
-  for (const char ch : path) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (is_ascii_letter(ch) || is_ascii_digit(ch) || ch == '-' || ch == '.' || ch == '_' || ch == '~' || ch == '/' ||
-        ch == ':') {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    }
-  }
-  return out;
-}
-
-int hex_value(char c) {
-  if (is_ascii_digit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The file a file:// address names, as the parent would find it ("/home/.../book.pdf", "C:/...");
-// none for any other address.
-std::optional<std::string> file_path_of(std::string_view url) {
-  constexpr std::string_view kFile = "file://";
-  if (url.size() < kFile.size() || !std::equal(kFile.begin(), kFile.end(), url.begin(), [](char a, char b) {
-        return a == std::tolower(static_cast<unsigned char>(b));
-      }))
-    return std::nullopt;
-  std::string path;
-  for (std::size_t i = kFile.size(); i < url.size(); ++i) {
-    const int high = url[i] == '%' && i + 2 < url.size() ? hex_value(url[i + 1]) : -1;
-    const int low = high >= 0 ? hex_value(url[i + 2]) : -1;
-    if (low >= 0) {
-      path += static_cast<char>(high * 16 + low);
-      i += 2;
-    } else {
-      path += url[i];
-    }
-  }
-  // "/C:/Games/..." is a drive's path.
-  if (path.size() > 2 && path[0] == '/' && is_ascii_letter(path[1]) && path[2] == ':') path.erase(0, 1);
-  return path;
-}
-
 // What the panel tells a parent: why, where the document is, and what to do.
 std::string failure_message(const engine::OpenFailure& failure) {
-  const std::optional<std::string> file = file_path_of(failure.url);
+  const std::optional<std::string> file = engine::file_address_path(failure.url);
   const bool no_program = failure.kind == engine::OpenFailureKind::NoProgram;
   if (file)
     return (no_program ? std::string("На этом компьютере нет программы для чтения PDF-файлов. Установите её или "
@@ -229,8 +177,7 @@ std::optional<std::string> MainMenuController::document_address(const engine::En
   std::filesystem::path file;
   std::string error;
   if (!assets || !assets->resolve(value, file, error)) return std::nullopt;
-  const std::string path = file.generic_string();
-  return "file://" + std::string(path.starts_with('/') ? "" : "/") + percent_encode_path(path);
+  return engine::file_address(file.generic_string());
 }
 
 void MainMenuController::reflect(engine::TypeBuilder<MainMenuController>& t) {

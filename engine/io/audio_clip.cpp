@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/data/whole_file.h"
+
 namespace engine {
 
 namespace {
@@ -178,6 +180,10 @@ std::shared_ptr<Asset> load_audio_clip(const fs::path& file, const std::string& 
   std::ifstream in(file, std::ios::binary);
   if (ec || !in) {
     error = name + "cannot be read" + (ec ? ": " + ec.message() : std::string{});
+    return nullptr;
+  }
+  if (size > AudioClip::max_file_bytes) {
+    error = name + too_large_text(AudioClip::max_file_bytes);
     return nullptr;
   }
   std::string why;

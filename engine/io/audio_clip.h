@@ -1,6 +1,7 @@
 #pragma once
 // A sound asset (kind "sound"): an effect or a music track in a .wav or .ogg file under content/.
 // The clip only knows its file and its length; the audio backend decodes the file itself.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@ namespace engine {
 class AudioClip : public Asset {
  public:
   static constexpr const char* asset_kind = "sound";
+  // The backend reads the file whole. The content's longest music takes 2.8 MB; this is some twelve
+  // minutes of CD-quality stereo.
+  static constexpr std::uintmax_t max_file_bytes = 128u << 20;
 
   explicit AudioClip(float length = 0.0f, std::filesystem::path file = {})
       : length_(length), file_(std::move(file)) {}

@@ -3,15 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
+#include <random>
 #include <system_error>
-#include <vector>
 
+#include "engine/data/whole_file.h"
 #include "engine/io/crc32.h"
 
 namespace engine {
@@ -141,6 +142,41 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
+// Temporary files are "<store>.tmp-<16 hex digits>"; older versions wrote "<store>.tmp".
+constexpr std::string_view temp_suffix = ".tmp";
+constexpr std::size_t temp_tag_digits = 16;
+
+bool is_our_temporary(const std::string& name, const std::string& store_name) {
+  const std::string base = store_name + std::string(temp_suffix);
+  if (name == base) return true;
+  if (name.size() != base.size() + 1 + temp_tag_digits || !name.starts_with(base + '-')) return false;
+  return std::all_of(name.end() - temp_tag_digits, name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// What a write cut short (a crash, a kill) left beside the store. unlink removes a link itself,
+// never what it leads to.
+void remove_stale_temporaries(const fs::path& store) {
+  const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
+  const std::string store_name = store.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (is_our_temporary(it->path().filename().string(), store_name)) ::unlink(it->path().c_str());
+}
+
+// A new temporary file beside the store under a name no one can have prepared: a random one,
+// created exclusively, so that neither a file nor a link already there is ever opened.
+int create_temporary(const fs::path& store, fs::path& temp) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = store;
+    temp += std::string(temp_suffix) + '-' + hex8(random()) + hex8(random());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path file) : path_(std::move(file)) { load(); }
@@ -176,35 +212,29 @@ void KeyValueStore::load() {
   values_.clear();
   std::error_code ec;
   const fs::file_status st = fs::status(path_, ec);
-  if (st.type() == fs::file_type::not_found) return;
-  if (ec) {
+  if (ec && st.type() != fs::file_type::not_found) {
     last_error_ = path_.string() + ": " + ec.message();
     return;
   }
   // Something else stands at the path (a folder, a device): it is not ours to move or replace.
-  if (st.type() != fs::file_type::regular) {
+  if (st.type() != fs::file_type::regular && st.type() != fs::file_type::not_found) {
     last_error_ = path_.string() + ": not a regular file; the store starts empty";
     return;
   }
-  std::ifstream in(path_, std::ios::binary);
-  std::vector<char> bytes(max_file_bytes + 1);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad() || (!in && !in.eof())) {
-    set_aside("cannot be read");
-    return;
-  }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > max_file_bytes) {
-    set_aside("larger than " + std::to_string(max_file_bytes) + " bytes");
+  remove_stale_temporaries(path_);
+  if (st.type() == fs::file_type::not_found) return;
+  std::string bytes;
+  std::string why;
+  if (!read_whole_file(path_, max_file_bytes, bytes, why)) {
+    set_aside(why);
     return;
   }
   if (bytes.empty()) {
     set_aside("empty");
     return;
   }
-  std::string why;
   std::map<std::string, int, std::less<>> parsed;
-  if (!parse(std::string_view(bytes.data(), bytes.size()), parsed, why)) {
+  if (!parse(bytes, parsed, why)) {
     set_aside(why);
     return;
   }
@@ -250,9 +280,8 @@ bool KeyValueStore::write() {
   }
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
 
-  fs::path temp = path_;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fs::path temp;
+  const int fd = create_temporary(path_, temp);
   if (fd < 0) {
     last_error_ = temp.string() + ": " + errno_text(errno);
     return false;

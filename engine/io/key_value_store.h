@@ -5,6 +5,9 @@
 // - Every change is written at once and atomically: a temporary file next to the store is written,
 //   flushed and synced, then renamed over the old file. A failed write returns false and leaves the
 //   old file as it was; the new value still holds for this session.
+// - The data folder may be shared with others, so the temporary file gets a random name and is
+//   created exclusively: a file or link someone put there is never written through. Temporary files
+//   a cut-short write left ("<file>.tmp-<hex>", or "<file>.tmp") are removed when the store is read.
 // - The file is plain text: a header line, one "key value" line per entry (sorted by key), and a
 //   last line "end <entry count> <CRC-32 of everything before it>", so a cut-off file is detected.
 // - A missing file reads as empty. A damaged one (cut off, wrong checksum, bad header or entries,

@@ -5,13 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/data/asset_store.h"
+#include "engine/data/whole_file.h"
 #include "engine/io/crc32.h"
 #include "engine/render/sprite.h"
 
@@ -305,21 +304,13 @@ std::shared_ptr<Asset> load_picture(const std::filesystem::path& file, const std
     error = "picture '" + content_path + "': unsupported file type (use .svg or .png)";
     return nullptr;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "picture '" + content_path + "': cannot open the file";
+  std::string bytes;
+  std::string why;
+  if (!read_whole_file(file, kMaxPictureFileBytes, bytes, why)) {
+    error = "picture '" + content_path + "': " + why;
     return nullptr;
   }
-  std::string bytes;
-  if (png) {
-    bytes.resize(kPngHeaderBytes);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-  } else {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
   PixelSize size;
-  std::string why;
   if (!(png ? read_png_size(bytes, size, why) : read_svg_size(bytes, size, why))) {
     error = "picture '" + content_path + "': " + why;
     return nullptr;

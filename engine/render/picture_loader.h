@@ -1,6 +1,6 @@
 #pragma once
-// The asset loader for pictures (kind "picture"): it reads only a file's pixel size, without decoding
-// it, and makes a sprite of the whole texture. Drawing decodes the file later, in the backend.
+// The asset loader for pictures (kind "picture"): it reads a file (at most kMaxPictureFileBytes) for
+// its pixel size only, without decoding it, and makes a sprite of the whole texture. Drawing decodes the file later, in the backend.
 // - PNG: the width and height of the IHDR chunk that must follow the signature (its checksum too).
 // - SVG: the root <svg> element's width and height, plain numbers or in "px"; a dimension without a
 //   usable value takes the viewBox's. Sizes round to the nearest pixel and must come to at least 1.
@@ -8,6 +8,7 @@
 // A picture larger than kMaxPictureSide on a side or kMaxPicturePixels in all is refused too, naming
 // the limit, before anything decodes it: a small file can declare a picture that takes gigabytes to
 // decode (and an SVG is rasterized at its declared size when the content is checked).
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ class AssetStore;
 // larger: 16384 on a side and 32 Mi pixels (8192 x 4096, 128 MB decoded) leave ample room.
 constexpr int kMaxPictureSide = 16384;
 constexpr long long kMaxPicturePixels = 32LL << 20;
+// The file is read whole. The content's largest pictures take 50 KB (SVG) and 93 KB (PNG).
+constexpr std::uintmax_t kMaxPictureFileBytes = 64u << 20;
 
 struct PixelSize {
   int width = 0;

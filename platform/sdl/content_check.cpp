@@ -1,6 +1,5 @@
 #include "platform/sdl/content_check.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +9,7 @@
 
 #include "engine/core/scene.h"
 #include "platform/host/engine_host.h"
+#include "platform/sdl/picture_file.h"
 
 namespace engine {
 
@@ -169,10 +169,10 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
       if (std::string_view(k.kind) == "picture") {
         // The size is read (and held to the pixel limit) without decoding; drawing needs the whole
         // file to rasterize.
-        const std::string path = (content_root / file).string();
-        SDL_Surface* image = IMG_Load(path.c_str());
+        std::string why;
+        SDL_Surface* image = decode_picture_file(content_root / file, 0, 0, why);
         if (!image)
-          problems.push_back(file + ": the picture cannot be rasterized: " + IMG_GetError());
+          problems.push_back(file + ": the picture cannot be rasterized: " + why);
         else if (image->w <= 0 || image->h <= 0)
           problems.push_back(file + ": the picture rasterizes to an empty image");
         if (image) SDL_FreeSurface(image);

@@ -138,10 +138,6 @@ bool parse_options(int argc, const char* const* argv, ProgramOptions& out, std::
     error = "--seed does not go with --replay: the replay file gives the seed";
     return false;
   }
-  if (!out.record.empty() && out.record == out.replay) {
-    error = "--record and --replay name the same file";
-    return false;
-  }
   return true;
 }
 

@@ -108,6 +108,11 @@ int Program::run() {
 
   std::optional<ReplayPlayer> player;
   if (!options_.replay.empty()) {
+    // The same file under another spelling, a link or a second name would be written over: compare
+    // the files, not their names.
+    if (!options_.record.empty() && fs::equivalent(options_.replay, options_.record, ec))
+      return fail("--record " + options_.record.string() + ": that is the replay being played (" +
+                  options_.replay.string() + "); record to another file");
     Replay replay;
     std::vector<std::string> errors;
     if (!read_replay(options_.replay, replay, errors)) {
@@ -159,7 +164,7 @@ int Program::run() {
 
   SdlAudioOutput audio;
   if (!audio.available() && !headless) err_ << "vetrik: playing without sound (" << audio.error() << ")\n";
-  SdlApp app(!headless);
+  SdlApp app(content, !headless);
 
   // Before the host, whose scene manager calls into them until it is gone.
   FrameTimings timings;

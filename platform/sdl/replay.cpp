@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "engine/core/scene.h"
+#include "engine/data/whole_file.h"
 #include "engine/render/camera.h"
 #include "platform/sdl/pointer_mapping.h"
 
@@ -247,15 +247,14 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
 }
 
 bool read_replay(const fs::path& file, Replay& out, std::vector<std::string>& errors) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    errors.push_back(file.string() + ": cannot read the replay file");
+  std::string text;
+  std::string why;
+  if (!read_whole_file(file, kMaxReplayBytes, text, why)) {
+    errors.push_back(file.string() + ": cannot read the replay file: " + why);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<std::string> problems;
-  const bool ok = parse_replay(text.str(), out, problems);
+  const bool ok = parse_replay(text, out, problems);
   // "line N: message" -> "file:N: message"
   for (const std::string& p : problems) errors.push_back(file.string() + ":" + p.substr(5));
   return ok;

@@ -40,6 +40,9 @@ namespace engine {
 class Scene;
 
 inline constexpr std::string_view kReplayHeader = "vetrik-replay 1";
+// A replay is read whole. The whole path of the game takes 7 KB; an hour of dragging without a pause
+// would take about 6 MB.
+inline constexpr std::uintmax_t kMaxReplayBytes = 64u << 20;
 // Frames a tap holds the pointer down, and frames a drag moves over.
 inline constexpr std::uint64_t kTapFrames = 2;
 inline constexpr std::uint64_t kDragFrames = 10;

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <system_error>
 #include <utility>
+
+#include "engine/io/file_address.h"
 
 #if defined(__unix__) && !defined(__ANDROID__)
 #define VETRIK_OPENER_COMMAND 1
@@ -31,18 +35,58 @@ bool is_pdf(const std::string& url) {
   return lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".pdf") == 0;
 }
 
+// "name@example.org" and nothing else: a mail program reads parameters after '?' (a file to attach
+// among them), so only the characters of everyday addresses are let through.
+bool is_plain_mail_address(std::string_view address) {
+  const auto at = address.find('@');
+  if (at == std::string_view::npos || at == 0 || address.size() > 254) return false;
+  const std::string_view local = address.substr(0, at);
+  const std::string_view domain = address.substr(at + 1);
+  const auto plain = [](std::string_view part, std::string_view extra) {
+    return std::all_of(part.begin(), part.end(), [extra](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+             extra.find(c) != std::string_view::npos;
+    });
+  };
+  return plain(local, "._+-") && plain(domain, ".-") && !domain.empty() && domain.front() != '.' &&
+         domain.back() != '.' && domain.find("..") == std::string_view::npos;
+}
+
+// A file:/// address of one of the content's PDF documents, made anew from the file's resolved path;
+// none for anything else. The desktop's opener would cut the address at '?' or '#' and decode it, so
+// what it opens must be what was checked.
+std::optional<std::string> content_document_address(const std::string& url, const std::filesystem::path& content) {
+  if (lowercase(url.substr(0, 8)) != "file:///" || url.find_first_of("?#") != std::string::npos) return std::nullopt;
+  const std::optional<std::string> decoded = file_address_path(url);
+  if (!decoded || !std::filesystem::path(*decoded).is_absolute() || content.empty()) return std::nullopt;
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::canonical(*decoded, ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec) || lowercase(file.extension().string()) != ".pdf")
+    return std::nullopt;
+  const std::filesystem::path root = std::filesystem::canonical(content, ec);
+  if (ec) return std::nullopt;
+  const auto [in_root, in_file] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (in_root != root.end() || in_file == file.end()) return std::nullopt;
+  return file_address(file.generic_string());
+}
+
 }  // namespace
 
-bool SdlApp::openable(const std::string& url) {
+std::optional<std::string> SdlApp::address_to_open(const std::string& url) const {
   const std::string scheme = lowercase(url.substr(0, url.find(':')));
-  if (scheme.size() == url.size()) return false;
+  if (scheme.size() == url.size()) return std::nullopt;
   const bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
-  if (control) return false;
-  if (scheme == "mailto") return url.size() > 7;
-  // Local files only as documents the game ships (PDF), never anything the system might run.
-  if (scheme == "file") return lowercase(url).compare(0, 8, "file:///") == 0 && url.size() > 12 && is_pdf(url);
-  return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0 &&
-         url.size() > scheme.size() + 3;
+  if (control) return std::nullopt;
+  if (scheme == "http" || scheme == "https") {
+    if (url.compare(scheme.size(), 3, "://") != 0 || url.size() <= scheme.size() + 3) return std::nullopt;
+    return url;
+  }
+  if (scheme == "mailto") {
+    if (!is_plain_mail_address(std::string_view(url).substr(7))) return std::nullopt;
+    return url;
+  }
+  if (scheme == "file") return content_document_address(url, content_);
+  return std::nullopt;
 }
 
 std::string SdlApp::default_opener() {
@@ -55,16 +99,18 @@ std::string SdlApp::default_opener() {
 
 bool SdlApp::open_url(const std::string& url) {
   urls_.push_back(url);
-  if (!openable(url)) {
-    fail(url, OpenFailureKind::Refused, "only web and mail addresses and PDF documents are opened");
+  const std::optional<std::string> address = address_to_open(url);
+  if (!address) {
+    fail(url, OpenFailureKind::Refused,
+         "only web addresses, plain mail addresses and the game's PDF documents are opened");
     return false;
   }
   if (!open_addresses_) {
     fail(url, OpenFailureKind::Failed, "a run without a display opens nothing");
     return false;
   }
-  if (!opener_.empty()) return start_opener(url);
-  if (SDL_OpenURL(url.c_str()) != 0) {
+  if (!opener_.empty()) return start_opener(url, *address);
+  if (SDL_OpenURL(address->c_str()) != 0) {
     fail(url, OpenFailureKind::Failed, SDL_GetError());
     return false;
   }
@@ -83,9 +129,8 @@ void SdlApp::fail(const std::string& url, OpenFailureKind kind, const std::strin
 
 #ifdef VETRIK_OPENER_COMMAND
 
-bool SdlApp::start_opener(const std::string& url) {
+bool SdlApp::start_opener(const std::string& url, std::string address) {
   std::string program = opener_;
-  std::string address = url;
   char* argv[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
   const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
@@ -128,7 +173,7 @@ void SdlApp::poll_openers() {
 
 #else
 
-bool SdlApp::start_opener(const std::string& url) {
+bool SdlApp::start_opener(const std::string& url, std::string) {
   fail(url, OpenFailureKind::Failed, "this system has no opener command");
   return false;
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/whole_file.h"
+#include "engine/io/audio_clip.h"
+
 namespace engine {
 
 namespace {
@@ -47,11 +50,17 @@ Mix_Chunk* SdlAudioOutput::chunk_for(const AudioPlay& play) {
   if (!open_ || !play.clip || play.clip->file().empty()) return nullptr;
   const std::string file = play.clip->file().string();
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) {
-    problems_.push_back("cannot decode sound '" + file + "': " + Mix_GetError());
-    SDL_Log("%s", problems_.back().c_str());
+  // Read whole under the loader's limit, so a file that grew after it loaded cannot fill the memory.
+  std::string bytes;
+  std::string why;
+  Mix_Chunk* chunk = nullptr;
+  if (!read_whole_file(file, AudioClip::max_file_bytes, bytes, why)) {
+    problems_.push_back("cannot read sound '" + file + "': " + why);
+  } else {
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) problems_.push_back("cannot decode sound '" + file + "': " + Mix_GetError());
   }
+  if (!chunk) SDL_Log("%s", problems_.back().c_str());
   chunks_[file] = chunk;
   return chunk;
 }

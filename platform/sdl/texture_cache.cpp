@@ -1,7 +1,5 @@
 #include "platform/sdl/texture_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,6 +9,7 @@
 
 #include "engine/data/asset_store.h"
 #include "engine/render/sprite.h"
+#include "platform/sdl/picture_file.h"
 
 namespace engine {
 
@@ -38,17 +37,8 @@ std::optional<SDL_Color> colour_of(const SDL_Surface* s) {
 // The file's pixels as ARGB8888 (an SVG at the size given, anything else at its own), or nullptr
 // with the reason. Safe on any thread.
 SDL_Surface* rasterize(const std::filesystem::path& path, bool svg, int width, int height, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-  if (!rw) {
-    error = std::string("cannot open the file: ") + SDL_GetError();
-    return nullptr;
-  }
-  SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
-  if (!surface) {
-    error = std::string("cannot decode it: ") + IMG_GetError();
-    return nullptr;
-  }
+  SDL_Surface* surface = decode_picture_file(path, svg ? width : 0, svg ? height : 0, error);
+  if (!surface) return nullptr;
   // Every renderer takes ARGB8888, SDL's software blitters are fastest from it, and it is what our
   // own compositor draws from.
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {

@@ -197,6 +197,37 @@ TEST(PlatformContentCheck, EveryProblemOfEveryKindOfFileIsNamed) {
   }
 }
 
+// A file far larger than any of its kind (sparse here, so the test writes nothing) is refused by
+// its size, with the limit named, before anything reads it whole.
+TEST(PlatformContentCheck, FilesLargerThanTheirKindMayBeAreRefusedNamingTheLimit) {
+  test::TempDir dir("huge");
+  fs::copy(test::counter_content(), dir / "c", fs::copy_options::recursive);
+  const struct {
+    std::string file;
+    std::uintmax_t bytes;
+    std::string problem;
+  } cases[] = {
+      {"scenes/huge.yaml", 8u << 20, "scenes/huge.yaml: larger than the limit of 8 MiB (8388608 bytes)"},
+      {"pictures/huge.svg", 64u << 20,
+       "pictures/huge.svg: larger than the limit of 64 MiB (67108864 bytes)"},
+      {"pictures/huge.png", 64u << 20,
+       "pictures/huge.png: larger than the limit of 64 MiB (67108864 bytes)"},
+      {"sounds/huge.wav", 128u << 20,
+       "sounds/huge.wav: larger than the limit of 128 MiB (134217728 bytes)"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    dir.write("c/" + c.file, "");
+    fs::resize_file(dir / "c" / c.file, c.bytes + 1);
+    expected.push_back(c.problem);
+  }
+  const ContentReport r = check_content(dir / "c", kFont);
+  std::vector<std::string> problems = r.problems;
+  std::sort(problems.begin(), problems.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(problems, expected);
+}
+
 // The palette is no asset of its own: the scenes and prefabs that are loaded report it.
 // Every load meets the broken palette; it is named once all the same.
 TEST(PlatformContentCheck, APaletteThatCannotBeReadIsReportedOnce) {

@@ -94,7 +94,6 @@ TEST(PlatformOptions, MalformedOrConflictingArgumentsAreRefused) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--windowed", "--fullscreen"}, "exclude each other"},
       {{"--replay", "r.txt", "--seed", "3"}, "--seed does not go with --replay"},
-      {{"--replay", "r.txt", "--record", "r.txt"}, "name the same file"},
   };
   for (const Case& c : cases) {
     ProgramOptions o;

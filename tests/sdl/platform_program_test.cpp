@@ -15,6 +15,7 @@
 #include "engine/io/key_value_store.h"
 #include "engine/render/camera.h"
 #include "platform/host/engine_host.h"
+#include "platform/sdl/replay.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform_test_support.h"
 
@@ -151,6 +152,61 @@ TEST(PlatformProgram, AReplayThatCannotBeFollowedNamesItsLineAndStops) {
   const auto r2 = run_with(bad);
   EXPECT_EQ(r2.exit_code, 1);
   EXPECT_NE(r2.err.find(bad.string() + ":4: 'tap' takes OBJECT"), std::string::npos) << r2.err;
+}
+
+// A replay is read whole: a device that never ends, or a file far larger than any run, is refused at
+// the replay's limit instead of filling the memory.
+TEST(PlatformProgram, AReplayBeyondItsLimitIsRefusedNamingTheFileAndTheLimit) {
+  test::TempDir dir("hugereplay");
+  const fs::path huge = dir.write("huge.txt", "");
+  fs::resize_file(huge, kMaxReplayBytes + 1);
+  for (const fs::path& file : {fs::path("/dev/zero"), huge}) {
+    const auto r = test::run_program({"--headless", "--content", test::counter_content().string(), "--data-dir",
+                                      (dir / "data").string(), "--replay", file.string()});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("vetrik: " + file.string() +
+                         ": cannot read the replay file: larger than the limit of 64 MiB (67108864 bytes)"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
+// Re-recording a replay over itself would replace a hand-written file with plain events: the program
+// refuses whatever spelling, link or second name leads --record to the replay's own file.
+TEST(PlatformProgram, RecordingOverTheReplayBeingPlayedIsRefused) {
+  test::TempDir dir("sameplay");
+  const std::string text = "vetrik-replay 1\nseed 7\nstep 0.0166667\n5 tap /Canvas/PlusButton\n";
+  const fs::path replay = dir.write("taps.txt", text);
+  dir.write("sub/keep.txt", "");
+  fs::create_symlink(replay, dir / "link.txt");
+  fs::create_hard_link(replay, dir / "hard.txt");
+  const fs::path spellings[] = {replay,
+                                dir.path() / "." / "taps.txt",
+                                dir / "sub" / ".." / "taps.txt",
+                                fs::relative(replay, fs::current_path()),
+                                dir / "link.txt",
+                                dir / "hard.txt"};
+  for (const fs::path& record : spellings) {
+    SCOPED_TRACE(record.string());
+    std::ostringstream err;
+    ProgramOptions o = headless_run(dir);
+    o.replay = replay;
+    o.record = record;
+    Program program(o, err);
+    EXPECT_EQ(program.run(), 1);
+    EXPECT_NE(err.str().find("--record " + record.string() + ": that is the replay being played"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(program.frames_run(), 0u);
+    EXPECT_EQ(test::read_text(replay), text);
+  }
+  std::ostringstream err;
+  ProgramOptions o = headless_run(dir);
+  o.replay = replay;
+  o.record = dir / "again.txt";
+  ASSERT_EQ(Program(o, err).run(), 0) << err.str();
+  EXPECT_NE(test::read_text(dir / "again.txt").find("\n5 pointer_down "), std::string::npos);
+  EXPECT_EQ(test::read_text(replay), text);
 }
 
 // Asks the game's services for what a game would: a screenshot, the screen size, a stored value,

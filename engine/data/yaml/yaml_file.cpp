@@ -1,8 +1,8 @@
 #include "engine/data/yaml/yaml_file.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "engine/data/whole_file.h"
 #include "engine/data/yaml/yaml_parser.h"
 
 namespace engine {
@@ -15,17 +15,7 @@ YamlFile::Result YamlFile::parse(const std::filesystem::path& file, const std::s
     return Result::Missing;
   }
   std::string content;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size >= 0) {
-    content.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(content.data(), size);
-  }
-  if (size < 0 || !in) {
-    problem = "cannot read the file";
-    return Result::Unreachable;
-  }
+  if (!read_whole_file(file, max_file_bytes, content, problem)) return Result::Unreachable;
   YamlParser parser(content);
   if (!parser.next(root)) root = YamlNode();
   YamlNode second;

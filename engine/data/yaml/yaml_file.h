@@ -2,6 +2,7 @@
 // Reading one content file as a YAML document. Problems reaching the file are returned for the
 // caller to report where the file was named; problems inside it are reported with their positions.
 // Content paths go through AssetStore::resolve, so a file outside the content folder is never read.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace engine {
 
 class YamlFile {
  public:
+  // The largest content file (a prefab) takes 17 KB.
+  static constexpr std::uintmax_t max_file_bytes = 8u << 20;
+
   enum class Result {
     Ok,
     Missing,      // no such file

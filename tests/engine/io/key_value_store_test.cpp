@@ -103,6 +103,34 @@ TEST_F(Store, WritesLeaveNoTemporaryFileBehind) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"progress.txt"});
 }
 
+// With --data-dir on a shared folder another user may plant links beside the store. A link where
+// the temporary file went (before the store is read, or while it is in use) never leads a write
+// elsewhere: the victim stays as it was and the store is a regular file of its own.
+TEST_F(Store, LinksPlantedBesideTheStoreAreNeverWrittenThrough) {
+  const fs::path victim = dir / "victim.txt";
+  write_file(victim, "the player's own file");
+  fs::path old_temp = file;
+  old_temp += ".tmp";
+  const fs::path stale = fs::path(old_temp.string() + "-0123456789abcdef");
+
+  fs::create_symlink(victim, old_temp);
+  fs::create_symlink(victim, stale);
+  KeyValueStore s(file);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(old_temp))) << "a stale temporary link is removed, not followed";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(stale)));
+  ASSERT_TRUE(s.set("a", 1));
+
+  fs::create_symlink(victim, old_temp);
+  ASSERT_TRUE(s.set("b", 2)) << s.last_error();
+
+  EXPECT_EQ(read_file(victim), "the player's own file");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  EXPECT_EQ(read_file(file), with_end("kv-store 1\na 1\nb 2\n", 2));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"progress.txt", "progress.txt.tmp", "victim.txt"}));
+  EXPECT_EQ(KeyValueStore(file).get("b"), 2);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"progress.txt", "victim.txt"}));
+}
+
 struct DamageCase {
   const char* name;
   std::function<std::string()> bytes;
@@ -240,22 +268,24 @@ TEST_F(Store, InvalidKeysAreRefusedAndNothingIsWritten) {
 }
 
 TEST_F(Store, FailedWriteKeepsTheOldFileAndTheSessionValue) {
-  KeyValueStore s(file);
+  const fs::path folder = dir / "data";
+  const fs::path nested = folder / "progress.txt";
+  KeyValueStore s(nested);
   ASSERT_TRUE(s.set("a", 1));
-  const std::string before = read_file(file);
-  // A folder where the temporary file must go makes the write fail whoever runs the test.
-  fs::path temp = file;
-  temp += ".tmp";
-  fs::create_directory(temp);
+  const std::string before = read_file(nested);
+  // A plain file where the store's folder was makes the write fail whoever runs the test.
+  fs::rename(folder, dir / "away");
+  write_file(folder, "");
   EXPECT_FALSE(s.set("a", 2));
   EXPECT_FALSE(s.last_error().empty());
   EXPECT_EQ(s.get("a"), 2) << "the game goes on with the new value";
-  EXPECT_EQ(read_file(file), before);
-  EXPECT_EQ(KeyValueStore(file).get("a"), 1);
+  fs::remove(folder);
+  fs::rename(dir / "away", folder);
+  EXPECT_EQ(read_file(nested), before);
+  EXPECT_EQ(KeyValueStore(nested).get("a"), 1);
 
-  fs::remove(temp);
   EXPECT_TRUE(s.set("b", 3));
-  KeyValueStore reread(file);
+  KeyValueStore reread(nested);
   EXPECT_EQ(reread.get("a"), 2);
   EXPECT_EQ(reread.get("b"), 3);
 }

@@ -81,7 +81,7 @@ TEST(PictureLoader, RefusesOtherFileTypes) {
   // The extension's case does not matter; a missing file is an error, not a crash.
   error.clear();
   EXPECT_EQ(load_picture(kDir + "/missing.SVG", "missing.SVG", error), nullptr);
-  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+  EXPECT_NE(error.find("cannot be opened"), std::string::npos) << error;
 }
 
 // Sizes around the limits, as file headers only: nothing is decoded on either side of them.
