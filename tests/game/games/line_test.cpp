@@ -3,6 +3,8 @@
 // fields as scene files write them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/register_game_types.h"
 #include "engine/core/scene.h"
 #include "engine/render/line_renderer.h"
@@ -32,8 +34,8 @@ class LineTest : public ::testing::Test {
     Line::LineDrawSpeed(0);
   }
   // A line as the games make it: a child of the game's object, two world positions.
-  Line& line(engine::SceneObject* from, engine::SceneObject* to, Vec2 free_end = {}) {
-    engine::SceneObject& o = h.scene().create_object("Line0", game);
+  Line& line(engine::SceneObject* from, engine::SceneObject* to, Vec2 free_end = {}, const char* name = "Line0") {
+    engine::SceneObject& o = h.scene().create_object(name, game);
     auto& r = o.add_component<engine::LineRenderer>();
     r.set_positions({from ? from->world_position() : Vec2{}, to ? to->world_position() : free_end});
     Line& l = o.add_component<Line>();
@@ -41,6 +43,8 @@ class LineTest : public ::testing::Test {
     l.SviazObject_2(to);
     return l;
   }
+  // A line removes itself, and is freed at the end of that frame: it is looked for by name.
+  bool alive(const char* name) { return h.find(std::string("/Game/") + name) != nullptr; }
   static engine::LineRenderer& renderer(Line& l) { return *l.object().get_component<engine::LineRenderer>(); }
   // Sets the game's end as the games do, from the frame time.
   void end_game() {
@@ -75,32 +79,28 @@ TEST_F(LineTest, EndsFollowTheObjectsTheyLink) {
 
 TEST_F(LineTest, DelLineShrinksEveryLineTowardsItsStartUntilItRemovesItself) {
   Line& linked = line(a, b);
-  Line& free = line(a, nullptr, {300, 300});
-  engine::SceneObject* linked_object = &linked.object();
-  engine::SceneObject* free_object = &free.object();
+  line(a, nullptr, {300, 300}, "Line1");
   h.step();
   end_game();
   float last = engine::distance(a->world_position(), b->world_position());
   int frames = 0;
-  while (!linked_object->destroyed() && frames < 100) {
+  while (alive("Line0") && frames < 100) {
     h.step();
     ++frames;
     // The start atom keeps drifting; the line shrinks towards wherever it is.
     a->set_world_position(a->world_position() + Vec2{3, 0});
-    if (linked_object->destroyed()) break;
+    if (!alive("Line0")) break;
     const Vec2 p0 = renderer(linked).position(0), p1 = renderer(linked).position(1);
     const float length = engine::distance(p0, p1);
     EXPECT_LT(length, last) << "frame " << frames;
     last = length;
-    EXPECT_LT(engine::distance(linked_object->world_position(), p1), 0.01f);
+    EXPECT_LT(engine::distance(linked.object().world_position(), p1), 0.01f);
   }
   // The step is a fixed share of the line per frame: the same number of frames at any length.
   EXPECT_GE(frames, 9);
   EXPECT_LE(frames, 12);
-  EXPECT_TRUE(free_object->destroyed());
-  // Both objects are freed at the end of their frame; the linked objects stay.
-  h.step();
-  EXPECT_EQ(h.find("Line0"), nullptr);
+  EXPECT_FALSE(alive("Line1"));
+  // The linked objects stay.
   EXPECT_NE(h.find("/Game/A"), nullptr);
   EXPECT_NE(h.find("/Game/B"), nullptr);
 }
@@ -108,10 +108,9 @@ TEST_F(LineTest, DelLineShrinksEveryLineTowardsItsStartUntilItRemovesItself) {
 TEST_F(LineTest, ALineMadeWhileDelLineIsSetShrinksToo) {
   h.step();
   end_game();
-  Line& late = line(b, a);
-  engine::SceneObject* o = &late.object();
+  line(b, a);
   h.step(15);
-  EXPECT_TRUE(o->destroyed());
+  EXPECT_FALSE(alive("Line0"));
   // Cleared again, the next game's lines stay.
   Line::DelLine(false);
   Line& next = line(a, b);
