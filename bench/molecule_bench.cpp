@@ -1,0 +1,93 @@
+// The gas molecule's busiest moment in the real level 2, stepped headless: all nine atoms drifting
+// (and pushing off), three right links following them and a fourth line being drawn by the held
+// pointer. Each iteration is one whole headless frame (the engine's frame with the draw list); the
+// counter allocs_per_frame counts heap allocations during the measured frames.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/application_controller.h"
+#include "app/register_game_types.h"
+#include "engine/io/key.h"
+#include "games/lines/atom_image_controller.h"
+#include "games/lines/molekula_gaz_game_controller.h"
+#include "level/level_canvas_controller.h"
+#include "platform/headless/harness.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// These replace the global pair, so free() does match the malloc() of the new above; GCC judges the
+// replaced functions as if they were the library's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using vetrik::AtomImageController;
+
+engine::SceneObject* find_kind(vetrik::MolekulaGazGameController& game, bool prav, bool osn, int n) {
+  for (engine::SceneObject* o : game.AtomsImages()) {
+    const auto& a = o->get_component<AtomImageController>()->Atom();
+    if (a.EstPrav() == prav && a.EstOsnovnoy() == osn && n-- == 0) return o;
+  }
+  return nullptr;
+}
+
+void BM_MoleculeFrameFourLines(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  engine::HarnessOptions options;
+  options.content_root = VETRIK_CONTENT_DIR;
+  engine::Harness h(options);
+  if (!h.load_scene(5)) {
+    state.SkipWithError("level 2 did not load");
+    return;
+  }
+  auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  for (int i = 0; i < 600 && !(canvas->PravilaIsReady() && h.find("/LevelMainCanvas/PravilaGamePanel")->active_in_hierarchy()); ++i) {
+    h.press_key(engine::Key::Space);
+    h.step(10);
+  }
+  h.press_key(engine::Key::Return);
+  h.step(30);
+  auto& game = *h.component<vetrik::MolekulaGazGameController>("/MolekulaGazGame");
+  engine::SceneObject* c = find_kind(game, true, true, 0);
+  for (int k = 0; k < 3; ++k) {
+    engine::SceneObject* partner = find_kind(game, true, false, k);
+    h.pointer_down(c->world_position());
+    h.step();
+    h.pointer_up(partner->world_position());
+    h.step();
+  }
+  h.pointer_down(c->world_position());
+  h.step();
+  h.step(60);
+  float x = 0;
+  long allocs = 0;
+  for (auto _ : state) {
+    x = x > 600 ? -600 : x + 5;
+    h.pointer_move({x, -100});
+    const long before = g_allocs.load(std::memory_order_relaxed);
+    h.step();
+    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+  }
+  state.counters["lines"] = game.CurrLines() + 1;
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MoleculeFrameFourLines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

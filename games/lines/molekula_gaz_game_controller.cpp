@@ -1,0 +1,303 @@
+#include "games/lines/molekula_gaz_game_controller.h"
+
+#include <string>
+
+#include "app/application_controller.h"
+#include "app/audio_controller.h"
+#include "app/scene_contract.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/input.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "games/lines/atom_image_controller.h"
+#include "games/lines/line.h"
+#include "level/level_canvas_controller.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "MolekulaGazGameController";
+constexpr const char* kLineName = "Line";
+constexpr engine::Color kLineColor = engine::Color::rgba8(0, 82, 132, 255);
+constexpr engine::Color kPravColor{0, 1, 0, 1};
+constexpr engine::Color kNePravColor{1, 0, 0, 1};
+// Link lines draw over the background picture and under the atoms.
+constexpr int kLineSortingOrder = -1;
+constexpr int kLineCapVertices = 5;
+
+AtomImageController& image(engine::SceneObject* picture) { return *picture->get_component<AtomImageController>(); }
+
+}  // namespace
+
+void MolekulaGazGameController::InitForStartGame() {
+  _kolvoOshibokVsego = kKolvoOshibok;
+  GameController::InitForStartGame();
+  _atomsImages.clear();
+  // Only pictures that can take part: an atom picture without its controller would be dealt nothing.
+  for (engine::SceneObject* o : scene().find_all_with_tag(kTagAtomImage))
+    if (o->get_component<AtomImageController>()) _atomsImages.push_back(o);
+  _randomAtoms.clear();
+  _currLines = 0;
+  SetInterface();
+}
+
+void MolekulaGazGameController::PlaceAtom(int picture, vetrik::Atom& atom) {
+  engine::SceneObject* o = _atomsImages[static_cast<std::size_t>(picture)];
+  AtomImageController& c = image(o);
+  c.Atom(atom);
+  c.EstVybran(true);
+  if (auto* sprite_renderer = o->get_component<engine::SpriteRenderer>()) sprite_renderer->set_sprite(atom.Image());
+  if (engine::SceneObject* letter = o->find_child(kLetter))
+    if (auto* text = letter->get_component<engine::Text>()) text->set_text(atom.Text());
+}
+
+// Drawing a picture index until a free one comes up picks uniformly among the free ones, which is
+// what is done here; content with too few pictures or no wrong atom (which --check reports) then
+// leaves atoms or pictures out instead of drawing for ever.
+void MolekulaGazGameController::SetInterface() {
+  for (engine::SceneObject* o : _atomsImages) {
+    image(o).EstVybran(false);
+    image(o).Atom().EstVybran(false);
+  }
+  engine::Random& random = engine().random();
+  std::vector<int> free;
+  const auto draw_free_picture = [&]() {
+    free.clear();
+    for (std::size_t i = 0; i < _atomsImages.size(); ++i)
+      if (!image(_atomsImages[i]).EstVybran()) free.push_back(static_cast<int>(i));
+    return free.empty() ? -1 : free[static_cast<std::size_t>(random.range(0, static_cast<int>(free.size())))];
+  };
+  for (vetrik::Atom& atom : _atoms) {
+    if (!atom.EstPrav()) continue;
+    const int copies = atom.EstOsnovnoy() ? 1 : kPartnerPictures;
+    for (int k = 0; k < copies; ++k)
+      if (const int picture = draw_free_picture(); picture >= 0) PlaceAtom(picture, atom);
+    atom.EstVybran(true);
+  }
+  std::vector<vetrik::Atom*> wrong;
+  for (vetrik::Atom& atom : _atoms)
+    if (!atom.EstVybran()) wrong.push_back(&atom);
+  const int distractors = static_cast<int>(_atomsImages.size()) - kRightPictures;
+  while (!wrong.empty() && static_cast<int>(_randomAtoms.size()) < distractors)
+    _randomAtoms.push_back(wrong[static_cast<std::size_t>(random.range(0, static_cast<int>(wrong.size())))]);
+  for (vetrik::Atom* atom : _randomAtoms)
+    for (std::size_t i = 0; i < _atomsImages.size(); ++i)
+      if (!image(_atomsImages[i]).EstVybran()) {
+        PlaceAtom(static_cast<int>(i), *atom);
+        break;
+      }
+  for (engine::SceneObject* o : _atomsImages) {
+    image(o).EstVybran(false);
+    image(o).Atom().EstVybran(false);
+  }
+}
+
+void MolekulaGazGameController::createLine() {
+  engine::SceneObject& o = scene().create_object(kLineName + std::to_string(_currLines), &object());
+  o.set_tag(kTagLine);
+  auto& line = o.add_component<engine::LineRenderer>();
+  line.set_position_count(2);
+  line.set_start_width(kLineWidth);
+  line.set_end_width(kLineWidth);
+  line.set_start_color(kLineColor);
+  line.set_end_color(kLineColor);
+  line.set_num_cap_vertices(kLineCapVertices);
+  line.set_sorting_order(kLineSortingOrder);
+  line.set_use_world_space(true);
+  o.add_component<Line>();
+  _line = &line;
+}
+
+void MolekulaGazGameController::DestroyLine() {
+  if (engine::SceneObject* o = object().find_child(kLineName + std::to_string(_currLines))) o->destroy();
+}
+
+engine::Vec2 MolekulaGazGameController::PointerWorld() const {
+  const auto* input = engine().find_service<engine::Input>();
+  return input ? engine::Camera::main_screen_to_world(scene(), input->pointer_position()) : engine::Vec2{};
+}
+
+engine::SceneObject* MolekulaGazGameController::AtomAt(engine::Vec2 world) const {
+  engine::Collider* hit = engine::collider_under_point(scene(), world);
+  if (!hit) return nullptr;
+  for (engine::SceneObject* o : _atomsImages)
+    if (!o->destroyed() && o->get_component<engine::CircleCollider>() == hit) return o;
+  return nullptr;
+}
+
+void MolekulaGazGameController::update() {
+  GameController::update();
+  if (_doNot || ApplicationController::DoNot()) {
+    // A pause or the rules opened over a line being drawn take it away.
+    if (ApplicationController::DoNot() && _startPoint && !_endPoint) {
+      DestroyLine();
+      _line = nullptr;
+      _startPoint = false;
+    }
+    return;
+  }
+  const auto* input = engine().find_service<engine::Input>();
+  if (!input) return;
+  if (input->pointer_down()) {
+    if (!_line) createLine();
+    _mousePos = PointerWorld();
+    engine::SceneObject* picture = AtomAt(_mousePos);
+    if (picture && (!image(picture).EstVybran() || image(picture).Atom().EstOsnovnoy())) {
+      _line->object().get_component<Line>()->SviazObject(picture);
+      _line->set_position(0, picture->world_position());
+      _line->set_position(1, _mousePos);
+      _startPoint = true;
+      _firstGameObject = picture;
+      if (_audioCtrl) _audioCtrl->PlaySound(0);
+      return;
+    }
+    _line = nullptr;
+    DestroyLine();
+  } else if (input->pointer_held() && _line) {
+    _mousePos = PointerWorld();
+    _line->set_position(1, _mousePos);
+  } else if (input->pointer_up() && _line) {
+    _mousePos = PointerWorld();
+    engine::SceneObject* picture = AtomAt(_mousePos);
+    bool acceptable = false;
+    if (picture && _firstGameObject) {
+      const AtomImageController& end = image(picture);
+      const bool first_central = image(_firstGameObject).Atom().EstOsnovnoy();
+      acceptable = (!end.EstVybran() && end.Atom().EstOsnovnoy() != first_central) ||
+                   (end.EstVybran() && end.Atom().EstOsnovnoy() && !first_central);
+    }
+    if (acceptable) {
+      AtomImageController& first = image(_firstGameObject);
+      AtomImageController& end = image(picture);
+      if (first.Atom().EstPrav() && end.Atom().EstPrav()) {
+        _estPrav = true;
+        first.EstVybran(true);
+        end.EstVybran(true);
+      }
+      _line->object().get_component<Line>()->SviazObject_2(picture);
+      _line->set_position(1, picture->world_position());
+      _endPoint = true;
+      if (_audioCtrl) _audioCtrl->PlaySound(1);
+      if (!_estPrav && _levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
+      start_routine(WaitForAnimation(_estPrav));
+    } else {
+      DestroyLine();
+    }
+    _line = nullptr;
+    _startPoint = false;
+    _endPoint = false;
+  }
+}
+
+engine::Routine MolekulaGazGameController::WaitForAnimation(bool estPrav) {
+  _doNot = true;
+  engine::SceneObject* line = object().find_child(kLineName + std::to_string(_currLines));
+  auto* renderer = line ? line->get_component<engine::LineRenderer>() : nullptr;
+  if (estPrav) {
+    if (renderer) {
+      renderer->set_start_color(kPravColor);
+      renderer->set_end_color(kPravColor);
+    }
+    ++_currLines;
+    if (_currLines == _countEndGame)
+      start_routine(EndGame());
+    else
+      _doNot = false;
+    _estPrav = false;
+    co_return;
+  }
+  if (renderer) {
+    renderer->set_start_color(kNePravColor);
+    renderer->set_end_color(kNePravColor);
+  }
+  co_await engine::wait_seconds(kWrongLinkTime);
+  if (line && !line->destroyed()) line->destroy();
+  if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())
+    start_routine(EndGame());
+  else
+    _doNot = false;
+  _estPrav = false;
+}
+
+void MolekulaGazGameController::InitForEndGame() {
+  Line::LineDrawSpeed(engine().time().delta_time() * kShrinkFactor);
+  Line::DelLine(true);
+}
+
+// The panel is already put away here, so the lines are looked for among its children whether
+// active or not: a search of the active ones would find none and leave them for the next game.
+void MolekulaGazGameController::InitForAfterEndGame() {
+  Line::DelLine(false);
+  for (engine::SceneObject* o : object().children())
+    if (o->compare_tag(kTagLine)) o->destroy();
+}
+
+void MolekulaGazGameController::reflect(engine::TypeBuilder<MolekulaGazGameController>& t) {
+  t.base<GameController>();
+  t.field("_atoms", &MolekulaGazGameController::_atoms);
+  t.field("_currLines", &MolekulaGazGameController::_currLines, 0);
+  t.field("_countEndGame", &MolekulaGazGameController::_countEndGame, 4);
+}
+
+void MolekulaGazGameController::check_contract(engine::Scene& scene, ContractReport& report) {
+  for (MolekulaGazGameController* game : scene.components_of<MolekulaGazGameController>(true)) {
+    engine::SceneObject& o = game->object();
+    int central = 0, partners = 0, wrong = 0;
+    for (std::size_t k = 0; k < game->_atoms.size(); ++k) {
+      const vetrik::Atom& atom = game->_atoms[k];
+      if (!atom.Image())
+        report.problem(&o, kType, "atom " + std::to_string(k) + " \"" + atom.Text() + "\" has no _image");
+      if (!atom.EstPrav())
+        ++wrong;
+      else if (atom.EstOsnovnoy())
+        ++central;
+      else
+        ++partners;
+    }
+    if (central != 1)
+      report.problem(&o, kType, "has " + std::to_string(central) +
+                                    " central right atoms: the molecule needs exactly one to link the others to");
+    if (partners == 0) report.problem(&o, kType, "has no right partner atom: no right link can be made");
+    std::vector<engine::SceneObject*> pictures;
+    o.visit([&](engine::SceneObject& p) {
+      if (p.compare_tag(kTagAtomImage)) pictures.push_back(&p);
+      return true;
+    });
+    const int needed = central + kPartnerPictures * partners;
+    if (static_cast<int>(pictures.size()) < needed)
+      report.problem(&o, kType, "has " + std::to_string(pictures.size()) + " atom pictures for right atoms that need " +
+                                    std::to_string(needed));
+    if (static_cast<int>(pictures.size()) > kRightPictures && wrong == 0)
+      report.problem(&o, kType, "has " + std::to_string(pictures.size()) +
+                                    " atom pictures and no wrong atom to show on those the molecule leaves free");
+    if (game->_countEndGame > kPartnerPictures * partners && partners > 0)
+      report.problem(&o, kType, "needs " + std::to_string(game->_countEndGame) + " right links to win but has " +
+                                    std::to_string(kPartnerPictures * partners) + " partner pictures");
+    for (engine::SceneObject* p : pictures) {
+      report.need_component<engine::SpriteRenderer>(*p, kType, "SpriteRenderer");
+      if (auto* collider = report.need_component<engine::CircleCollider>(*p, kType, "CircleCollider"))
+        if (!collider->is_trigger())
+          report.problem(p, kType, "the atom's CircleCollider is not a trigger: touching atoms would not push off");
+      if (auto* letter = report.need_child(*p, kType, kLetter)) report.need_component<engine::Text>(*letter, kType, "Text");
+      auto* atom = report.need_component<AtomImageController>(*p, kType, "AtomImageController");
+      if (!atom) continue;
+      engine::SceneObject* back = atom->BackImage();
+      auto* back_renderer = back ? back->get_component<engine::SpriteRenderer>() : nullptr;
+      if (!back_renderer || !back_renderer->sprite())
+        report.problem(p, kType, "_backImage needs a SpriteRenderer with a picture: its size bounds the drifting");
+      else if (back_renderer->sorting_order() >= kLineSortingOrder)
+        report.problem(p, kType, "_backImage " + back->path() + " has sorting order " +
+                                     std::to_string(back_renderer->sorting_order()) + " and would hide the link lines (" +
+                                     std::to_string(kLineSortingOrder) + ")");
+    }
+  }
+}
+
+}  // namespace vetrik

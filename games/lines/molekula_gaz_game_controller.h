@@ -1,0 +1,88 @@
+#pragma once
+// The gas-molecule game: atom pictures drift over a background; the player draws straight link
+// lines with the pointer between the central atom and a partner atom (either way round). A link
+// of two right atoms stays and follows them; a link with a wrong atom turns red, counts a mistake
+// and goes away. Two mistakes are allowed; four right links win.
+//
+// Every atom picture is an object tagged "AtomImage" with a SpriteRenderer, a trigger
+// CircleCollider, an AtomImageController and a child "Text" whose label shows the atom's letter.
+// Link lines are made as children of this object, named "Line" + the number of right links so far,
+// tagged "LinePolezIskop".
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/data/type_registry.h"
+#include "games/game_controller.h"
+#include "games/lines/atom.h"
+
+namespace engine {
+class LineRenderer;
+class SceneObject;
+}  // namespace engine
+
+namespace vetrik {
+
+class AtomImageController;
+class ContractReport;
+
+class MolekulaGazGameController : public GameController {
+ public:
+  static constexpr int kKolvoOshibok = 2;
+  static constexpr int kPartnerPictures = 4;
+  // Pictures taken by the right atoms of one central and one partner record.
+  static constexpr int kRightPictures = 1 + kPartnerPictures;
+  static constexpr float kLineWidth = 30;
+  static constexpr float kWrongLinkTime = 0.9f;
+  static constexpr float kShrinkFactor = 17.77f;
+  static constexpr const char* kTagAtomImage = "AtomImage";
+  static constexpr const char* kTagLine = "LinePolezIskop";
+  static constexpr const char* kLetter = "Text";
+
+  using GameController::WaitForAnimation;
+
+  // Two mistakes allowed, then the atoms dealt onto the pictures.
+  void InitForStartGame() override;
+  // The base step, then the pointer's drawing.
+  void update() override;
+  engine::Routine WaitForAnimation(bool estPrav) override;
+  // Every line shrinks away while the end sequence runs.
+  void InitForEndGame() override;
+  // The lines are gone before the game can start again.
+  void InitForAfterEndGame() override;
+  int sounds_used() const override { return 2; }
+
+  // Deals the central atom onto one random picture, the partner onto four, and wrong atoms onto
+  // the rest.
+  void SetInterface();
+
+  int CurrLines() const { return _currLines; }
+  const std::vector<engine::SceneObject*>& AtomsImages() const { return _atomsImages; }
+
+  static void reflect(engine::TypeBuilder<MolekulaGazGameController>& t);
+  // The atom pictures and their parts, and atoms the game can deal and win with.
+  static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ private:
+  void createLine();
+  // The atom picture under the pointer, or nullptr.
+  engine::SceneObject* AtomAt(engine::Vec2 world) const;
+  void PlaceAtom(int picture, vetrik::Atom& atom);
+  void DestroyLine();
+  engine::Vec2 PointerWorld() const;
+
+  std::vector<vetrik::Atom> _atoms;
+  std::vector<engine::SceneObject*> _atomsImages;
+  std::vector<vetrik::Atom*> _randomAtoms;
+  engine::LineRenderer* _line = nullptr;
+  engine::Vec2 _mousePos;
+  int _currLines = 0;
+  bool _startPoint = false;
+  bool _endPoint = false;
+  engine::SceneObject* _firstGameObject = nullptr;
+  bool _estPrav = false;
+  int _countEndGame = 4;
+};
+
+}  // namespace vetrik

@@ -1,0 +1,20 @@
+#include "games/lines/register_lines_games.h"
+
+#include "app/game_types.h"
+#include "games/lines/atom.h"
+#include "games/lines/atom_image_controller.h"
+#include "games/lines/index.h"
+#include "games/lines/line.h"
+#include "games/lines/molekula_gaz_game_controller.h"
+
+namespace vetrik {
+
+void register_lines_games() {
+  register_type<Atom>("Atom");
+  register_type<Line>("Line");
+  register_type<Index>("Index");
+  register_type<AtomImageController>("AtomImageController");
+  register_type<MolekulaGazGameController>("MolekulaGazGameController");
+}
+
+}  // namespace vetrik

@@ -1,0 +1,251 @@
+// The gas molecule in the real level 2: the deal of atoms onto the pictures, drawing right and
+// wrong links and the lines that do not count, the end with the lines shrinking away, the restart
+// after two mistakes, the atoms' drifting and pushing off, and content the game cannot be played
+// with.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "app/application_controller.h"
+#include "game/contract_cases.h"
+#include "game/games/molecule_fixture.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+using molecule_test::Kind;
+using molecule_test::kGame;
+using molecule_test::kRestart;
+
+class MoleculeTest : public molecule_test::MoleculeFixture {
+ protected:
+  void SetUp() override { reach_molecule(); }
+};
+
+TEST_F(MoleculeTest, DealsOneCarbonFourHydrogensAndWrongAtomsOnTheRest) {
+  std::map<std::string, int> letters;
+  for (engine::SceneObject* o : game().AtomsImages()) {
+    const vetrik::Atom& a = atom(o).Atom();
+    ++letters[a.Text()];
+    EXPECT_FALSE(atom(o).EstVybran());
+    EXPECT_EQ(o->get_component<engine::SpriteRenderer>()->sprite(), a.Image());
+    EXPECT_EQ(o->find_child("Text")->get_component<engine::Text>()->text(), a.Text());
+  }
+  EXPECT_EQ(game().AtomsImages().size(), 9u);
+  EXPECT_EQ(letters["C"], 1);
+  EXPECT_EQ(letters["H"], 4);
+  int wrong = 0;
+  for (const char* w : {"O", "N", "S", "Cl"}) wrong += letters[w];
+  EXPECT_EQ(wrong, 4);
+}
+
+TEST_F(MoleculeTest, ARightLinkStaysGreenFollowsItsAtomsAndWorksEitherWayRound) {
+  engine::SceneObject* c = picture(Kind::Central);
+  engine::SceneObject* h1 = picture(Kind::Partner, 0);
+  engine::SceneObject* h2 = picture(Kind::Partner, 1);
+  drag(c, h1);
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(sounds(0), 1);
+  EXPECT_EQ(sounds(1), 1);
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
+  EXPECT_TRUE(atom(c).EstVybran());
+  EXPECT_TRUE(atom(h1).EstVybran());
+  auto* line = lines()[0]->get_component<engine::LineRenderer>();
+  EXPECT_EQ(lines()[0]->name(), "Line0");
+  EXPECT_EQ(line->start_color(), (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(line->start_width(), 30);
+  // Drawn from a partner to the central atom, once the first is judged.
+  drag(h2, c);
+  EXPECT_EQ(game().CurrLines(), 2);
+  ASSERT_EQ(lines().size(), 2u);
+  EXPECT_EQ(lines()[1]->name(), "Line1");
+  h.step_seconds(1);
+  EXPECT_EQ(line->position(0), c->world_position());
+  EXPECT_EQ(line->position(1), h1->world_position());
+  auto* back = lines()[1]->get_component<engine::LineRenderer>();
+  EXPECT_EQ(back->position(0), h2->world_position());
+  EXPECT_EQ(back->position(1), c->world_position());
+}
+
+// Presses and releases that make no link leave nothing behind: no line, no end sound, no mistake.
+TEST_F(MoleculeTest, LinesThatLinkNothingGoAwayWithoutASoundOrAMistake) {
+  engine::SceneObject* c = picture(Kind::Central);
+  engine::SceneObject* h1 = picture(Kind::Partner, 0);
+  engine::SceneObject* h2 = picture(Kind::Partner, 1);
+  drag(c, h1);
+  const int starts = sounds(0), ends = sounds(1);
+  const engine::Vec2 corner = object(kGame).transform_point({-820, 420});
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int starts;
+  };
+  const std::vector<Case> cases = {
+      {"a press on empty space", [&] { drag(corner, c); }, 0},
+      {"a press on a linked partner", [&] { drag(h1, c); }, 0},
+      {"a release on empty space", [&] { drag(c->world_position(), nullptr, corner); }, 1},
+      {"a release on the start atom", [&] { drag(h2, h2); }, 1},
+      {"a release on a second partner", [&] { drag(h2, picture(Kind::Partner, 2)); }, 1},
+      {"a release on a linked partner", [&] { drag(c, h1); }, 1},
+      {"a wrong atom to a partner", [&] { drag(picture(Kind::Wrong), h2); }, 1},
+  };
+  int expected_starts = starts;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.act();
+    expected_starts += k.starts;
+    EXPECT_EQ(sounds(0), expected_starts);
+    EXPECT_EQ(sounds(1), ends);
+    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
+    EXPECT_EQ(game().CurrLines(), 1);
+  }
+}
+
+TEST_F(MoleculeTest, AWrongLinkTurnsRedCountsAMistakeGoesAwayAndTheSecondRestarts) {
+  engine::SceneObject* c = picture(Kind::Central);
+  engine::SceneObject* wrong = picture(Kind::Wrong);
+  drag(c, wrong);
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(lines()[0]->get_component<engine::LineRenderer>()->start_color(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_FALSE(atom(wrong).EstVybran());
+  // Ignored while the red line shows.
+  drag(c, picture(Kind::Partner));
+  EXPECT_EQ(game().CurrLines(), 0);
+  h.step_seconds(1);
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 1);
+  EXPECT_TRUE(lines().empty());
+  EXPECT_FALSE(game().DoNot());
+  // The same wrong atom again, from its side.
+  drag(wrong, c);
+  ASSERT_TRUE(step_until([&] { return active(kRestart); }, 600));
+  EXPECT_FALSE(active(kGame));
+  EXPECT_FALSE(vetrik::Line::DelLine());
+  EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(MoleculeTest, FourRightLinksWinAndTheLinesShrinkTowardsTheirStartsAndVanish) {
+  engine::SceneObject* c = picture(Kind::Central);
+  for (int k = 0; k < 3; ++k) drag(c, picture(Kind::Partner, k));
+  // The last one drawn from the partner: it shrinks towards the partner.
+  engine::SceneObject* last = picture(Kind::Partner, 3);
+  drag(last, c);
+  EXPECT_EQ(game().CurrLines(), 4);
+  EXPECT_TRUE(vetrik::Line::DelLine());
+  auto* shrinking = lines().at(3)->get_component<engine::LineRenderer>();
+  h.step(3);
+  EXPECT_EQ(shrinking->position(0), last->world_position());
+  EXPECT_LT(engine::distance(shrinking->position(0), shrinking->position(1)),
+            engine::distance(last->world_position(), c->world_position()));
+  // No further line while the end runs.
+  drag(c, picture(Kind::Wrong));
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
+  h.step(20);
+  EXPECT_TRUE(lines().empty());
+  ASSERT_TRUE(step_until([&] { return active("/EndDialoguePanel"); }, 300));
+  EXPECT_FALSE(vetrik::Line::DelLine());
+}
+
+TEST_F(MoleculeTest, PausingWhileALineIsDrawnRemovesIt) {
+  engine::SceneObject* c = picture(Kind::Central);
+  h.pointer_down(c->world_position());
+  h.step();
+  h.pointer_move({0, 0});
+  h.step();
+  ASSERT_EQ(lines().size(), 1u);
+  vetrik::ApplicationController::DoNot(true);
+  h.step();
+  EXPECT_TRUE(lines().empty());
+  h.pointer_up(picture(Kind::Partner)->world_position());
+  h.step();
+  vetrik::ApplicationController::DoNot(false);
+  h.step();
+  EXPECT_EQ(game().CurrLines(), 0);
+  EXPECT_EQ(sounds(1), 0);
+}
+
+// Only the two atoms of the test take part: the others are put away.
+class AtomMotionTest : public MoleculeTest {
+ protected:
+  void SetUp() override {
+    MoleculeTest::SetUp();
+    a = game().AtomsImages()[0];
+    b = game().AtomsImages()[1];
+    for (engine::SceneObject* o : game().AtomsImages())
+      if (o != a && o != b) o->set_active(false);
+  }
+  static void leg(engine::SceneObject* o, engine::Vec2 from, engine::Vec2 to) {
+    o->set_local_position(from);
+    atom(o).Origin(from);
+    atom(o).Destanation(to);
+    atom(o).Counter(0);
+  }
+  engine::SceneObject* a = nullptr;
+  engine::SceneObject* b = nullptr;
+};
+
+TEST_F(AtomMotionTest, AnAtomDriftsAt200UnitsASecondAndTakesANewLegAtItsTarget) {
+  b->set_active(false);
+  leg(a, {-600, 0}, {600, 0});
+  h.step(60);
+  EXPECT_NEAR(a->local_position().x, -400, 4);
+  EXPECT_NEAR(a->local_position().y, 0, 0.01);
+  // At its target, after six seconds in all, it is off to a random point by a side of the 1700 x 900 board.
+  ASSERT_TRUE(step_until([&] { return atom(a).Destanation() != engine::Vec2(600, 0); }, 60 * 6));
+  EXPECT_NEAR(a->local_position().x, 600, 5);
+  EXPECT_EQ(atom(a).Origin(), a->local_position());
+  const engine::Vec2 next = atom(a).Destanation();
+  const bool on_side = next.x == -700 || next.x == 700 || next.y == 300 || next.y == -400;
+  EXPECT_TRUE(on_side) << next.x << ", " << next.y;
+}
+
+TEST_F(AtomMotionTest, TouchingAtomsBothChangeCourseAtOnce) {
+  // Head on inside the middle band: each is sent away from the other until out of it.
+  leg(a, {-300, 200}, {300, 200});
+  leg(b, {300, 200}, {-300, 200});
+  ASSERT_TRUE(step_until([&] { return atom(a).Origin().x != -300; }, 200));
+  EXPECT_NE(atom(b).Origin().x, 300);
+  EXPECT_EQ(atom(a).Counter(), 0);
+  EXPECT_LT(atom(a).Destanation().x, a->local_position().x);
+  EXPECT_GT(atom(b).Destanation().x, b->local_position().x);
+  EXPECT_LE(atom(a).Destanation().x, -650);
+  EXPECT_GE(atom(b).Destanation().x, 650);
+}
+
+TEST_F(AtomMotionTest, TwoAtomsOnOneSpotEachTakeANewRandomLeg) {
+  leg(a, {0, 200}, {0, 200});
+  leg(b, {0, 200}, {0, 200});
+  h.step(2);
+  for (engine::SceneObject* o : {a, b}) {
+    const engine::Vec2 next = atom(o).Destanation();
+    const bool on_side = next.x == -700 || next.x == 700 || next.y == 300 || next.y == -400;
+    EXPECT_TRUE(on_side) << next.x << ", " << next.y;
+  }
+}
+
+TEST(MoleculeContent, BadMoleculesAreReported) {
+  const std::string level = "scenes/level2.yaml";
+  const std::string carbon = "{_image: pictures/games/molecule/atom_carbon.svg, _estPrav: true, _estOsnovnoy: true, _text: \"C\"}";
+  const std::string hydrogen = "{_image: pictures/games/molecule/atom_hydrogen.svg, _estPrav: true, _text: \"H\"}";
+  const std::string wrong =
+      "          - {_image: pictures/games/molecule/atom_oxygen.svg, _text: \"O\"}\n"
+      "          - {_image: pictures/games/molecule/atom_nitrogen.svg, _text: \"N\"}\n"
+      "          - {_image: pictures/games/molecule/atom_sulphur.svg, _text: \"S\"}\n"
+      "          - {_image: pictures/games/molecule/atom_chlorine.svg, _text: \"Cl\"}\n";
+  const std::string panel = "prefabs/molecule_panel.yaml";
+  game_test::expect_reported(
+      VETRIK_SOURCE_DIR "/content",
+      {
+          {"no central atom", {{level, "_estOsnovnoy: true, ", ""}}, "has 0 central right atoms"},
+          {"two central atoms", {{level, hydrogen, carbon}}, "has 2 central right atoms"},
+          {"no right partner", {{level, hydrogen, "{_image: pictures/games/molecule/atom_hydrogen.svg, _text: \"H\"}"}},
+           "has no right partner atom"},
+          {"too few pictures", {{panel, "rows: 3", "rows: 1"}}, "has 3 atom pictures for right atoms that need 5"},
+          {"no wrong atom for the spare pictures", {{level, wrong, ""}}, "and no wrong atom to show"},
+          {"a ball that does not push off", {{panel, "_isTrigger: true", "_isTrigger: false"}}, "is not a trigger"},
+          {"a board over the lines", {{panel, "_sortingOrder: -2", "_sortingOrder: 0"}}, "would hide the link lines"},
+          {"a ball without its letter", {{panel, "name: Text\n", "name: Letter\n"}}, "needs a child \"Text\""},
+      });
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// The gas molecule of level 2, as a hand-written replay played by the program offscreen: a right
+// link, a wrong one, and the three links that win; the closing dialogue follows and no line is left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform_test_support.h"
+
+namespace engine {
+namespace {
+
+TEST(PlatformMoleculeReplay, FourRightLinksAndOneWrongEndTheGameWithItsLinesGone) {
+  test::TempDir dir("molecule");
+  std::filesystem::create_directories(dir / "data");
+  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/molecule.txt",
+                                    "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string dump = test::read_text(dir / "dump.yaml");
+  EXPECT_NE(dump.find("_currLines: 4"), std::string::npos) << "the game did not count four right links";
+  EXPECT_NE(dump.find("path: \"/EndDialoguePanel\"\n    active: true"), std::string::npos) << "the closing dialogue did not follow";
+  EXPECT_EQ(dump.find("LinePolezIskop"), std::string::npos) << "a link line is left";
+  EXPECT_EQ(dump.find("path: \"/LevelMainCanvas/RestartGamePanel\"\n    active: true"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
