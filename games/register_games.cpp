@@ -3,12 +3,14 @@
 #include "app/game_types.h"
 #include "games/choice/register_choice_games.h"
 #include "games/game_controller.h"
+#include "games/lines/register_lines_games.h"
 
 namespace vetrik {
 
 void register_games() {
   register_type<GameController>("GameController");
   register_choice_games();
+  register_lines_games();
 }
 
 }  // namespace vetrik

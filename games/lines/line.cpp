@@ -1,0 +1,50 @@
+#include "games/lines/line.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/line_renderer.h"
+
+namespace vetrik {
+
+namespace {
+
+// Nearest integer, halves to the even one.
+bool close_on_grid(engine::Vec2 a, engine::Vec2 b) {
+  return std::fabs(std::rint(a.x) - std::rint(b.x)) <= 1 && std::fabs(std::rint(a.y) - std::rint(b.y)) <= 1;
+}
+
+}  // namespace
+
+void Line::start() { _lineRender = object().get_component<engine::LineRenderer>(); }
+
+void Line::update() {
+  if (!_lineRender) return;
+  if (_sviazObject) _lineRender->set_position(0, _sviazObject->world_position());
+  if (_sviazObject_2) _lineRender->set_position(1, _sviazObject_2->world_position());
+  if (_delLine) Shrink();
+}
+
+void Line::Shrink() {
+  const engine::Vec2 p0 = _lineRender->position(0);
+  engine::Vec2 p1 = _lineRender->position(1);
+  _dist = engine::distance(p0, p1);
+  if (_dist > _counter && object().world_position() != p0) {
+    _counter += _lineDrawSpeed / 3;
+    const float d = _dist * std::clamp(_counter, 0.0f, 1.0f);
+    p1 = p1 + (p0 - p1) * (d / _dist);
+    _lineRender->set_position(1, p1);
+    object().set_world_position(p1);
+  }
+  if (close_on_grid(p0, p1)) object().destroy();
+}
+
+void Line::reflect(engine::TypeBuilder<Line>& t) {
+  t.field("_counter", &Line::_counter, 0.0f);
+  t.field("_dist", &Line::_dist, 0.0f);
+  t.field("_sviazObject", &Line::_sviazObject);
+  t.field("_sviazObject_2", &Line::_sviazObject_2);
+}
+
+}  // namespace vetrik

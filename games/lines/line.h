@@ -1,0 +1,46 @@
+#pragma once
+// A link line of the line-drawing games. Its ends follow the objects it links: position 0 the start
+// object, position 1 the end object, every frame. While DelLine is set (a game has ended), every
+// line shrinks towards its start by steps of LineDrawSpeed and removes its own object once its ends
+// meet. The line's look is its object's LineRenderer, taken when the component starts.
+#include "engine/core/component.h"
+#include "engine/data/type_registry.h"
+
+namespace engine {
+class LineRenderer;
+class SceneObject;
+}  // namespace engine
+
+namespace vetrik {
+
+class Line : public engine::Component {
+ public:
+  // Shared by every line: set by a game when it ends.
+  static float LineDrawSpeed() { return _lineDrawSpeed; }
+  static void LineDrawSpeed(float value) { _lineDrawSpeed = value; }
+  static bool DelLine() { return _delLine; }
+  static void DelLine(bool value) { _delLine = value; }
+
+  engine::SceneObject* SviazObject() const { return _sviazObject; }
+  void SviazObject(engine::SceneObject* value) { _sviazObject = value; }
+  engine::SceneObject* SviazObject_2() const { return _sviazObject_2; }
+  void SviazObject_2(engine::SceneObject* value) { _sviazObject_2 = value; }
+
+  void start() override;
+  void update() override;
+
+  static void reflect(engine::TypeBuilder<Line>& t);
+
+ private:
+  void Shrink();
+
+  float _counter = 0;
+  float _dist = 0;
+  static inline float _lineDrawSpeed = 0;
+  static inline bool _delLine = false;
+  engine::SceneObject* _sviazObject = nullptr;
+  engine::SceneObject* _sviazObject_2 = nullptr;
+  engine::LineRenderer* _lineRender = nullptr;
+};
+
+}  // namespace vetrik
