@@ -3,12 +3,18 @@
 #include "app/game_types.h"
 #include "games/lines/index.h"
 #include "games/lines/line.h"
+#include "games/lines/poisk_slova_game.h"
+#include "games/lines/poisk_slova_game_controller.h"
+#include "games/lines/poisk_slova_image_controller.h"
 
 namespace vetrik {
 
 void register_lines_games() {
   register_type<Line>("Line");
   register_type<Index>("Index");
+  register_type<PoiskSlovaGame>("PoiskSlovaGame");
+  register_type<PoiskSlovaGameController>("PoiskSlovaGameController");
+  register_type<PoiskSlovaImageController>("PoiskSlovaImageController");
 }
 
 }  // namespace vetrik
