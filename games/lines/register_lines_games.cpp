@@ -6,15 +6,21 @@
 #include "games/lines/index.h"
 #include "games/lines/line.h"
 #include "games/lines/molekula_gaz_game_controller.h"
+#include "games/lines/poisk_slova_game.h"
+#include "games/lines/poisk_slova_game_controller.h"
+#include "games/lines/poisk_slova_image_controller.h"
 
 namespace vetrik {
 
 void register_lines_games() {
-  register_type<Atom>("Atom");
   register_type<Line>("Line");
   register_type<Index>("Index");
+  register_type<Atom>("Atom");
   register_type<AtomImageController>("AtomImageController");
   register_type<MolekulaGazGameController>("MolekulaGazGameController");
+  register_type<PoiskSlovaGame>("PoiskSlovaGame");
+  register_type<PoiskSlovaGameController>("PoiskSlovaGameController");
+  register_type<PoiskSlovaImageController>("PoiskSlovaImageController");
 }
 
 }  // namespace vetrik

@@ -1,0 +1,104 @@
+// The word search's busiest moment in the real level 2, stepped headless: the pointer held on the
+// grid's first row and dragged across it and back, one cell a frame, so that every frame adds or takes
+// back a letter (the line grows and shrinks, 56 cells look at the pointer). The time is the whole
+// headless frame (the game's logic and the engine's steps, no drawing); the counter allocs_per_frame
+// counts the heap allocations of the frames measured.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/application_controller.h"
+#include "app/camera_crop.h"
+#include "app/register_game_types.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/key.h"
+#include "games/lines/poisk_slova_game_controller.h"
+#include "level/level_canvas_controller.h"
+#include "level/vremia_controller.h"
+#include "platform/headless/harness.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+// Every allocation of the program is counted; the deletes pair with the malloc below, which the
+// compiler cannot see through the replaced operator new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+bool step_until(engine::Harness& h, const std::function<bool()>& done, int max_frames) {
+  for (int i = 0; i < max_frames && !done(); ++i) h.step();
+  return done();
+}
+
+void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
+  engine::HarnessOptions options;
+  options.content_root = VETRIK_CONTENT_DIR;
+  engine::Harness h(options);
+  if (!h.load_scene(5)) {
+    state.SkipWithError("level 2 does not load");
+    return;
+  }
+  auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  const auto rules_ready = [&] { return h.find("/LevelMainCanvas/PravilaGamePanel") && canvas->PravilaIsReady(); };
+  for (int frame = 0; frame < 60 * 120 && !rules_ready(); frame += 12) {
+    h.press_key(engine::Key::Space);
+    h.step(10);
+  }
+  h.press_key(engine::Key::Return);
+  auto* game = h.component<vetrik::PoiskSlovaGameController>("/PoiskSlovaGame");
+  if (!game || !step_until(h, [&] { return canvas->GameIsStart(); }, 60)) {
+    state.SkipWithError("the word search never became playable");
+    return;
+  }
+  // The clock would end the game after a minute of frames.
+  canvas->vremia_ctrl()->VsegoSec(1e9f);
+  std::vector<engine::Vec2> row;
+  for (int col = 0; col < 8; ++col) row.push_back(h.find("/PoiskSlovaGame/Doska/Bukva3_" + std::to_string(col))->world_position());
+  h.pointer_down(row.front());
+  h.step();
+  // Out and back along the row: 1 .. 7 .. 0, again and again.
+  std::vector<engine::Vec2> path(row.begin() + 1, row.end());
+  path.insert(path.end(), row.rbegin() + 1, row.rend());
+  for (engine::Vec2 p : path) {
+    h.pointer_move(p);
+    h.step();
+  }
+  std::size_t next = 0;
+  long long frames = 0;
+  const long long before = allocations.load();
+  for (auto _ : state) {
+    h.pointer_move(path[next]);
+    next = (next + 1) % path.size();
+    h.step();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+  state.counters["letters_chosen"] = static_cast<double>(game->CountVyd() + 1);
+}
+BENCHMARK(BM_WordSearchDragAcrossTheGrid)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

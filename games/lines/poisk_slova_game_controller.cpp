@@ -1,0 +1,256 @@
+#include "games/lines/poisk_slova_game_controller.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/application_controller.h"
+#include "app/scene_contract.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
+#include "games/lines/letter_grid.h"
+#include "games/lines/line.h"
+#include "games/lines/poisk_slova_image_controller.h"
+#include "level/level_canvas_controller.h"
+#include "level/text_justified.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "PoiskSlovaGameController";
+constexpr float kLineWidth = 30;
+constexpr int kCapVertices = 5;
+// How fast the found words' lines shrink away at the end, per second of the frame that ends the game.
+constexpr float kDelLineSpeed = 50;
+
+// The letter cells of the game's panel, in the order found: the order of a puzzle's letters.
+std::vector<engine::SceneObject*> letter_cells(engine::SceneObject& game, bool include_inactive) {
+  std::vector<engine::SceneObject*> cells;
+  game.visit([&](engine::SceneObject& o) {
+    if (!include_inactive && !o.active_in_hierarchy()) return false;
+    if (o.compare_tag(PoiskSlovaImageController::kTag) && o.get_component<PoiskSlovaImageController>())
+      cells.push_back(&o);
+    return true;
+  });
+  return cells;
+}
+
+char16_t bukva_of(char32_t letter) {
+  const char32_t upper = engine::to_upper(letter);
+  return upper <= 0xFFFF ? static_cast<char16_t>(upper) : u'\uFFFD';
+}
+
+}  // namespace
+
+void PoiskSlovaGameController::InitForStartGame() {
+  _estVremiaPanel = true;
+  _secVsego = kSecVsego;
+  GameController::InitForStartGame();
+  SetInterface();
+}
+
+// A restart may come while a selection is open; its line went with the end of the last game.
+void PoiskSlovaGameController::SetInterface() {
+  _randomPoiskSlovaGames.clear();
+  _line = nullptr;
+  _startPoint = false;
+  _endPoint = false;
+  _imageBukvyObject = letter_cells(object(), false);
+  for (engine::SceneObject* o : _imageBukvyObject) {
+    auto* cell = o->get_component<PoiskSlovaImageController>();
+    cell->EstVybran(false);
+    cell->Bukva(vetrik::Bukva{});
+  }
+  for (PoiskSlovaGame& g : _poiskSlovaGames) g.EstVybran(false);
+  const int count = static_cast<int>(_poiskSlovaGames.size());
+  while (static_cast<int>(_randomPoiskSlovaGames.size()) < count) {
+    PoiskSlovaGame& g = _poiskSlovaGames[static_cast<std::size_t>(engine().random().range(0, count))];
+    if (g.EstVybran()) continue;
+    _randomPoiskSlovaGames.push_back(&g);
+    g.EstVybran(true);
+  }
+  setPoiskSlovaGame(0);
+}
+
+void PoiskSlovaGameController::setPoiskSlovaGame(int index) {
+  if (index < 0 || index >= static_cast<int>(_randomPoiskSlovaGames.size())) return;
+  const PoiskSlovaGame& game = *_randomPoiskSlovaGames[static_cast<std::size_t>(index)];
+  const std::u32string bukvy = engine::utf8_decode(game.Bukvy());
+  for (std::size_t i = 0; i < _imageBukvyObject.size(); ++i) {
+    auto* cell = _imageBukvyObject[i]->get_component<PoiskSlovaImageController>();
+    // Letters short of the cells (which the content check reports) leave the rest blank.
+    cell->Bukva(vetrik::Bukva{i < bukvy.size() ? bukva_of(bukvy[i]) : char16_t{0}});
+    cell->initializeImage();
+  }
+  _slova = game.Slova();
+  _slovaNaideny.assign(_slovaGO.size(), false);
+  for (std::size_t k = 0; k < _slovaGO.size(); ++k) {
+    if (!_slovaGO[k]) continue;
+    set_label(_slovaGO[k], k < _slova.size() ? engine::to_upper_utf8(_slova[k]) : std::string{});
+    if (auto* text = _slovaGO[k]->get_component<engine::Text>()) text->set_color(_slovaColor);
+  }
+}
+
+void PoiskSlovaGameController::update() {
+  GameController::update();
+  if (ApplicationController::DoNot() || !_levelCanvasCtrl || !_levelCanvasCtrl->GameIsStart()) return;
+  if (PoiskSlovaImageController::Proverka()) {
+    std::string slovo;
+    for (engine::SceneObject* o : PoiskSlovaImageController::Slovo())
+      if (auto* cell = o->get_component<PoiskSlovaImageController>())
+        engine::utf8_append(slovo, cell->Bukva().BukvaText());
+    const std::string upper = engine::to_upper_utf8(slovo);
+    for (auto it = _slova.begin(); it != _slova.end(); ++it)
+      if (engine::to_upper_utf8(*it) == upper) {
+        mark_found(*it);
+        _slova.erase(it);
+        _endPoint = true;
+        SetColor(kZelenyLine);
+        break;
+      }
+    if (!_endPoint) SetColor(PoiskSlovaImageController::kBely);
+    if (_endPoint) {
+      ++_currLines;
+    } else if (engine::SceneObject* line = object().find_child(current_line_name())) {
+      line->destroy();
+    }
+    PoiskSlovaImageController::Proverka(false);
+    _line = nullptr;
+    _startPoint = false;
+    _endPoint = false;
+  }
+  if (_levelCanvasCtrl->IsRestartEndVremia()) {
+    ApplicationController::DoNot(true);
+    start_routine(EndGame());
+  } else if (_slova.empty()) {
+    ApplicationController::DoNot(true);
+    start_routine(EndGame());
+  }
+}
+
+void PoiskSlovaGameController::mark_found(const std::string& word) {
+  const std::string upper = engine::to_upper_utf8(word);
+  for (std::size_t k = 0; k < _slovaGO.size(); ++k) {
+    if (_slovaNaideny[k] || !_slovaGO[k]) continue;
+    auto* text = _slovaGO[k]->get_component<engine::Text>();
+    if (!text || text->text() != upper) continue;
+    _slovaNaideny[k] = true;
+    text->set_color(kZeleny);
+    return;
+  }
+}
+
+void PoiskSlovaGameController::SetColor(engine::Color c) {
+  if (!(c == PoiskSlovaImageController::kBely)) {
+    if (engine::SceneObject* line = object().find_child(current_line_name()))
+      if (auto* renderer = line->get_component<engine::LineRenderer>()) {
+        renderer->set_start_color(c);
+        renderer->set_end_color(c);
+      }
+    return;
+  }
+  for (engine::SceneObject* o : PoiskSlovaImageController::Slovo())
+    if (auto* cell = o->get_component<PoiskSlovaImageController>()) {
+      cell->SetColor(PoiskSlovaImageController::kBely);
+      cell->EstVybran(false);
+    }
+}
+
+void PoiskSlovaGameController::createLine() {
+  engine::SceneObject& o = scene().create_object(current_line_name(), &object());
+  o.set_tag(kLineTag);
+  auto& line = o.add_component<engine::LineRenderer>();
+  line.set_position_count(2);
+  line.set_start_width(kLineWidth);
+  line.set_end_width(kLineWidth);
+  line.set_start_color(kLineColor);
+  line.set_end_color(kLineColor);
+  line.set_num_cap_vertices(kCapVertices);
+  line.set_use_world_space(true);
+  o.add_component<Line>();
+  _line = &line;
+}
+
+void PoiskSlovaGameController::InitForEndGame() {
+  Line::LineDrawSpeed(engine().time().delta_time() * kDelLineSpeed);
+  Line::DelLine(true);
+}
+
+// A line that had not shrunk away when the panel closed would come back with it.
+void PoiskSlovaGameController::InitForAfterEndGame() {
+  Line::DelLine(false);
+  for (engine::SceneObject* child : object().children())
+    if (child->compare_tag(kLineTag)) child->destroy();
+}
+
+void PoiskSlovaGameController::start() {
+  GameController::start();
+  _slovaColor = {};
+  for (engine::SceneObject* o : _slovaGO)
+    if (auto* text = o ? o->get_component<engine::Text>() : nullptr) {
+      _slovaColor = text->color();
+      break;
+    }
+}
+
+void PoiskSlovaGameController::reflect(engine::TypeBuilder<PoiskSlovaGameController>& t) {
+  t.base<GameController>();
+  t.field("_poiskSlovaGames", &PoiskSlovaGameController::_poiskSlovaGames);
+  t.field("_slovaGO", &PoiskSlovaGameController::_slovaGO);
+  t.op("setPoiskSlovaGame", &PoiskSlovaGameController::setPoiskSlovaGame);
+}
+
+void PoiskSlovaGameController::check_contract(engine::Scene& scene, ContractReport& report) {
+  for (PoiskSlovaGameController* game : scene.components_of<PoiskSlovaGameController>(true)) {
+    engine::SceneObject& o = game->object();
+    if (o.name() != kName) report.problem(&o, kType, std::string("is not named ") + kName + ": its letter cells never find it");
+    const std::vector<engine::SceneObject*> objects = letter_cells(o, true);
+    if (objects.empty()) report.problem(&o, kType, std::string("has no letter cell tagged ") + PoiskSlovaImageController::kTag);
+    std::vector<LetterCell> cells;
+    for (engine::SceneObject* c : objects) cells.push_back(c->get_component<PoiskSlovaImageController>()->cell());
+    const std::size_t longest = longest_line(cells);
+    if (game->_poiskSlovaGames.empty()) report.problem(&o, kType, "has no puzzle");
+    for (std::size_t k = 0; k < game->_slovaGO.size(); ++k)
+      if (!game->_slovaGO[k] || !game->_slovaGO[k]->get_component<engine::Text>())
+        report.problem(&o, kType, "_slovaGO entry " + std::to_string(k) + " is not a label with a Text");
+    for (std::size_t p = 0; p < game->_poiskSlovaGames.size(); ++p) {
+      const PoiskSlovaGame& puzzle = game->_poiskSlovaGames[p];
+      const std::string which = "puzzle " + std::to_string(p);
+      std::u32string letters = engine::utf8_decode(puzzle.Bukvy());
+      for (char32_t& c : letters) c = bukva_of(c);
+      if (letters.size() != cells.size())
+        report.problem(&o, kType, which + " has " + std::to_string(letters.size()) + " letters in _bukvy for " +
+                                      std::to_string(cells.size()) + " letter cells");
+      if (puzzle.Slova().empty()) report.problem(&o, kType, which + " has no word to find");
+      if (puzzle.Slova().size() > game->_slovaGO.size())
+        report.problem(&o, kType, which + " has " + std::to_string(puzzle.Slova().size()) + " words for " +
+                                      std::to_string(game->_slovaGO.size()) + " labels of the word list");
+      std::vector<std::vector<std::vector<std::size_t>>> places;
+      bool all_held = letters.size() == cells.size();
+      for (const std::string& slovo : puzzle.Slova()) {
+        std::u32string word = engine::utf8_decode(slovo);
+        for (char32_t& c : word) c = bukva_of(c);
+        const std::string quoted = which + " word \"" + slovo + "\"";
+        if (word.size() > longest) {
+          report.problem(&o, kType, quoted + " has " + std::to_string(word.size()) + " letters; the grid's longest row or column has " +
+                                        std::to_string(longest));
+          all_held = false;
+        } else if (letters.size() == cells.size()) {
+          places.push_back(word_places(cells, letters, word));
+          if (places.back().empty()) {
+            report.problem(&o, kType, quoted + " is not in the grid along a row or a column");
+            all_held = false;
+          }
+        }
+      }
+      if (all_held && !words_fit_apart(places))
+        report.problem(&o, kType, which + "'s words cross in the grid: once one is found, another can never be chosen");
+    }
+  }
+}
+
+}  // namespace vetrik

@@ -1,0 +1,99 @@
+#pragma once
+// The word search: a grid of letter cells and the words hidden in its rows and columns, against a
+// 60-second clock. The player drags across neighbouring letters; on release the letters are read as
+// a word, and one of the words still to find turns the selection's line green and keeps its letters
+// chosen; anything else is cleared. Every word found wins; the clock running out restarts the game.
+//
+// The game's object is "PoiskSlovaGame"; its letter cells are the objects tagged "PoiskSlovaImage"
+// below it, in the order found, which is the order of the puzzle's letters. The lines of the
+// selections are its children "Line" + the number of words found before, tagged "LinePoiskSlova".
+// Beside the grid a list of labels names the puzzle's words; a found word's label turns green.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/data/type_registry.h"
+#include "games/game_controller.h"
+#include "games/lines/poisk_slova_game.h"
+
+namespace engine {
+class LineRenderer;
+class SceneObject;
+}  // namespace engine
+
+namespace vetrik {
+
+class ContractReport;
+
+class PoiskSlovaGameController : public GameController {
+ public:
+  static constexpr const char* kName = "PoiskSlovaGame";
+  static constexpr const char* kLineTag = "LinePoiskSlova";
+  static constexpr float kSecVsego = 60.0f;
+  // The line of a selection, and of a found word. The lines are drawn over the letters, so they let
+  // the letters show through.
+  static constexpr engine::Color kLineColor = engine::Color::rgba8(0, 82, 132, 140);
+  static constexpr engine::Color kZelenyLine = engine::Color::rgba8(46, 160, 67, 150);
+  // A found word in the list.
+  static constexpr engine::Color kZeleny = engine::Color::rgba8(46, 160, 67, 255);
+
+  engine::LineRenderer* LineRend() const { return _line; }
+  void LineRend(engine::LineRenderer* line) { _line = line; }
+  bool StartPoint() const { return _startPoint; }
+  void StartPoint(bool value) { _startPoint = value; }
+  int CountVyd() const { return _countVyd; }
+  void CountVyd(int value) { _countVyd = value; }
+
+  // Finds the shell, and the colour the word list is written in.
+  void start() override;
+  // The clock's 60 seconds, then a puzzle drawn and dealt.
+  void InitForStartGame() override;
+  // The base step; then, while the input is free, the released selection is checked and the clock
+  // and the words left are looked at.
+  void update() override;
+  // The lines shrink away while the panel closes.
+  void InitForEndGame() override;
+  void InitForAfterEndGame() override;
+  int sounds_used() const override { return 2; }
+
+  // Draws the order of the puzzles and deals the first.
+  void SetInterface();
+  // Deals puzzle `index` of the order drawn onto the cells.
+  void setPoiskSlovaGame(int index);
+  // Green (or any colour but white) colours the current line; white lets the selection's letters go.
+  void SetColor(engine::Color c);
+  // The line of a new selection, which the cells fill with their positions.
+  void createLine();
+
+  // The puzzles in the order drawn, the words still to find, and the cells found at set-up.
+  const std::vector<PoiskSlovaGame*>& random_poisk_slova_games() const { return _randomPoiskSlovaGames; }
+  const std::vector<std::string>& slova() const { return _slova; }
+  const std::vector<engine::SceneObject*>& image_bukvy_object() const { return _imageBukvyObject; }
+
+  static void reflect(engine::TypeBuilder<PoiskSlovaGameController>& t);
+  // The cells, the word labels, and puzzles whose letters fill the cells and whose words the grid
+  // holds apart from one another.
+  static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ private:
+  // The label of the puzzle's word that was just found turns green.
+  void mark_found(const std::string& word);
+  std::string current_line_name() const { return "Line" + std::to_string(_currLines); }
+
+  std::vector<PoiskSlovaGame> _poiskSlovaGames;
+  std::vector<engine::SceneObject*> _imageBukvyObject;
+  std::vector<PoiskSlovaGame*> _randomPoiskSlovaGames;
+  std::vector<std::string> _slova;
+  engine::LineRenderer* _line = nullptr;
+  int _currLines = 0;
+  bool _startPoint = false;
+  bool _endPoint = false;
+  int _countVyd = 0;
+  // The word list beside the grid: label k names word k of the puzzle on show.
+  std::vector<engine::SceneObject*> _slovaGO;
+  std::vector<bool> _slovaNaideny;
+  engine::Color _slovaColor;
+};
+
+}  // namespace vetrik
