@@ -1,6 +1,9 @@
 #include "games/choice/register_choice_games.h"
 
 #include "app/game_types.h"
+#include "games/choice/chisla_game_controller.h"
+#include "games/choice/chislo.h"
+#include "games/choice/chislo_image_controller.h"
 #include "games/choice/otvet.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/choice/vopros.h"
@@ -11,6 +14,9 @@ void register_choice_games() {
   register_type<Otvet>("Otvet");
   register_type<Vopros>("Vopros");
   register_type<ViktorinaController>("ViktorinaController");
+  register_type<Chislo>("Chislo");
+  register_type<ChislaGameController>("ChislaGameController");
+  register_type<ChisloImageController>("ChisloImageController");
 }
 
 }  // namespace vetrik

@@ -1,0 +1,99 @@
+// The numbers game of level 2 at its busiest, stepping the real level scene headless: the game
+// playable, the pointer pressed and released on a tile every other frame, so that every frame reads
+// the input on all six tiles and each press asks the colliders which tile is under it. The tile
+// pressed is already found, so the game goes on for ever. Counters: frames that allocated.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "app/application_controller.h"
+#include "app/camera_crop.h"
+#include "app/register_game_types.h"
+#include "engine/core/engine.h"
+#include "engine/io/key.h"
+#include "games/choice/chisla_game_controller.h"
+#include "games/choice/chislo.h"
+#include "games/choice/chislo_image_controller.h"
+#include "level/level_canvas_controller.h"
+#include "platform/headless/harness.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Every allocation of the program is counted. GCC takes the replaced pair for a mismatch once it
+// inlines them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr int kLevel2 = 5;
+
+void BM_NumbersTapping(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
+  engine::HarnessOptions options;
+  options.content_root = VETRIK_CONTENT_DIR;
+  engine::Harness h(options);
+  if (!h.load_scene(kLevel2)) {
+    state.SkipWithError("level 2 did not load");
+    return;
+  }
+  auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  auto ready = [&] {
+    auto* rules = h.find("/LevelMainCanvas/PravilaGamePanel");
+    return rules && rules->active_in_hierarchy() && canvas->PravilaIsReady();
+  };
+  for (int frame = 0; frame < 60 * 120 && !ready(); frame += 12) {
+    h.press_key(engine::Key::Space);
+    h.step(10);
+  }
+  if (!ready()) {
+    state.SkipWithError("the numbers' rules never came");
+    return;
+  }
+  h.press_key(engine::Key::Return);
+  auto& game = *h.component<vetrik::ChislaGameController>("/ChislaGame");
+  engine::SceneObject* first = nullptr;
+  for (engine::SceneObject* tile : game.chisla_image())
+    if (tile->get_component<vetrik::ChisloImageController>()->Chislo()->Index() == 0) first = tile;
+  h.tap(first->path());
+  h.step(30);
+  const engine::Vec2 at = engine::Harness::centre_of(*first);
+  long frames_allocating = 0;
+  long frames = 0;
+  const bool tapping = state.range(0) != 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    if (tapping) h.pointer_down(at);
+    h.step();
+    if (tapping) h.pointer_up(at);
+    h.step();
+    frames += 2;
+    if (g_allocations.load(std::memory_order_relaxed) != before) ++frames_allocating;
+  }
+  state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
+                                                                                   benchmark::Counter::kInvert);
+  state.counters["pairs_allocating"] = static_cast<double>(frames_allocating);
+}
+// 1: a press and a release every two frames; 0: the same game left alone, for comparison.
+BENCHMARK(BM_NumbersTapping)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+#pragma once
+// The numbers game: the numbers of the list are laid at random on the tiles (the active objects
+// tagged "ChisloGameImage"), and the player taps the tiles in the order of their numbers' rank. A
+// right tap turns the tile green; a tap on any other tile is a mistake, and the first mistake
+// restarts the game with a new layout. The last tile tapped in order wins.
+//
+// A tile carries a ChisloImageController, a BoxCollider and its own Image; its first child an Image
+// with an Animation holding "NePravOtvet2" (the wrong tap), its second child the Image that shows the
+// number's picture.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/data/type_registry.h"
+#include "games/choice/chislo.h"
+#include "games/game_controller.h"
+
+namespace engine {
+class Animation;
+class SceneObject;
+}  // namespace engine
+
+namespace vetrik {
+
+class ChisloImageController;
+class ContractReport;
+
+class ChislaGameController : public GameController {
+ public:
+  static constexpr int kKolvoOshibok = 1;
+  static constexpr const char* kTag = "ChisloGameImage";
+  static constexpr const char* kClipNePrav = "NePravOtvet2";
+  // A found tile's colour: tundra green.
+  static constexpr engine::Color kColorPrav{0.612f, 0.8f, 0.396f, 1.0f};
+
+  using GameController::WaitForAnimation;
+
+  // One mistake allowed, whatever the scene holds; then a new layout.
+  void InitForStartGame() override;
+  // A completed tap on tile c, right or wrong.
+  void Vybor(bool b, ChisloImageController& c);
+  // After a tap: waits for the tile's clip, then ends the game once the last tile is found, or
+  // restarts it after the mistake.
+  engine::Routine WaitForAnimation(engine::Animation* animation, bool estPrav) override;
+
+  const std::vector<Chislo*>& random_chisla() const { return _randomChisla; }
+  const std::vector<engine::SceneObject*>& chisla_image() const { return _chislaImage; }
+
+  static void reflect(engine::TypeBuilder<ChislaGameController>& t);
+  // The tiles with their parts, and numbers that fill the tiles with the ranks 0 to t - 1 once each.
+  static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ private:
+  void SetInterface();
+
+  std::vector<Chislo> _chisla;
+  std::vector<Chislo*> _randomChisla;
+  std::vector<engine::SceneObject*> _chislaImage;
+};
+
+}  // namespace vetrik
