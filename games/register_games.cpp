@@ -3,12 +3,14 @@
 #include "app/game_types.h"
 #include "games/choice/register_choice_games.h"
 #include "games/game_controller.h"
+#include "games/pairs/register_pairs_games.h"
 
 namespace vetrik {
 
 void register_games() {
   register_type<GameController>("GameController");
   register_choice_games();
+  register_pairs_games();
 }
 
 }  // namespace vetrik
