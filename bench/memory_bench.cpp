@@ -25,6 +25,10 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
+// The replaced new and delete pair malloc with free; the compiler, seeing only the library's pairing,
+// would warn of a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -82,6 +86,31 @@ void BM_MemoryOpeningFrame(benchmark::State& state) {
   state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_MemoryOpeningFrame)->Unit(benchmark::kMicrosecond);
+
+// The same level with the cards face down and still, waiting for a tap: what the rest of the frame
+// costs and allocates, beside the opening.
+void BM_MemoryIdleFrame(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  engine::Harness h;
+  if (!reach_the_cards(h)) {
+    state.SkipWithError("the memory cards' rules never came");
+    return;
+  }
+  auto* game = h.component<vetrik::MemoryGameController>("/MemoryGame");
+  for (int frame = 0; frame < 600 && game->DoNot(); ++frame) h.step();
+  h.step(30);
+  long allocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    h.step();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_MemoryIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // The game's own part of such a frame: the controller's and the twelve cards' per-frame steps.
 void BM_MemoryGameLogic(benchmark::State& state) {
