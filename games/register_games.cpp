@@ -4,6 +4,7 @@
 #include "games/choice/register_choice_games.h"
 #include "games/game_controller.h"
 #include "games/lines/register_lines_games.h"
+#include "games/pairs/register_pairs_games.h"
 
 namespace vetrik {
 
@@ -11,6 +12,7 @@ void register_games() {
   register_type<GameController>("GameController");
   register_choice_games();
   register_lines_games();
+  register_pairs_games();
 }
 
 }  // namespace vetrik

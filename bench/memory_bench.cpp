@@ -1,0 +1,142 @@
+// The memory cards' busiest moment in the real level 2, stepped headless: all twelve cards playing
+// their opening at once (each turning twice, its clip calling setImageCard), with every card reading
+// the input each frame. The deal is made again whenever the opening has ended, outside the timing,
+// so every measured frame has all clips playing.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "app/application_controller.h"
+#include "app/register_game_types.h"
+#include "engine/anim/animation.h"
+#include "engine/core/engine.h"
+#include "engine/io/key.h"
+#include "games/pairs/card_image_controller.h"
+#include "games/pairs/memory_game_controller.h"
+#include "level/level_canvas_controller.h"
+#include "platform/headless/harness.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// The replaced new and delete pair malloc with free; the compiler, seeing only the library's pairing,
+// would warn of a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kLevel2 = 5;
+
+// Level 2 read to the memory cards and their rules closed: the opening has begun.
+bool reach_the_cards(engine::Harness& h) {
+  if (!h.load_scene(kLevel2)) return false;
+  h.step();
+  auto rules_ready = [&] {
+    auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+    engine::SceneObject* rules = h.find("/LevelMainCanvas/PravilaGamePanel");
+    return canvas && rules && rules->active_in_hierarchy() && canvas->PravilaIsReady();
+  };
+  for (int frame = 0; frame < 60 * 120 && !rules_ready(); frame += 12) {
+    h.press_key(engine::Key::Space);
+    h.step(10);
+  }
+  if (!rules_ready()) return false;
+  h.press_key(engine::Key::Return);
+  return true;
+}
+
+void BM_MemoryOpeningFrame(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  engine::Harness h;
+  if (!reach_the_cards(h)) {
+    state.SkipWithError("the memory cards' rules never came");
+    return;
+  }
+  auto* game = h.component<vetrik::MemoryGameController>("/MemoryGame");
+  auto* first = h.component<engine::Animation>("/MemoryGame/Card1");
+  long allocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    if (!first->is_playing()) {
+      state.PauseTiming();
+      game->SetInterface();
+      h.step();
+      state.ResumeTiming();
+    }
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    h.step();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_MemoryOpeningFrame)->Unit(benchmark::kMicrosecond);
+
+// The same level with the cards face down and still, waiting for a tap: what the rest of the frame
+// costs and allocates, beside the opening.
+void BM_MemoryIdleFrame(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  engine::Harness h;
+  if (!reach_the_cards(h)) {
+    state.SkipWithError("the memory cards' rules never came");
+    return;
+  }
+  auto* game = h.component<vetrik::MemoryGameController>("/MemoryGame");
+  for (int frame = 0; frame < 600 && game->DoNot(); ++frame) h.step();
+  h.step(30);
+  long allocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    h.step();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_MemoryIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The game's own part of such a frame: the controller's and the twelve cards' per-frame steps.
+void BM_MemoryGameLogic(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  engine::Harness h;
+  if (!reach_the_cards(h)) {
+    state.SkipWithError("the memory cards' rules never came");
+    return;
+  }
+  h.step(30);
+  auto* game = h.component<vetrik::MemoryGameController>("/MemoryGame");
+  std::vector<vetrik::CardImageController*> cards;
+  for (engine::SceneObject* o : game->image_cards()) cards.push_back(o->get_component<vetrik::CardImageController>());
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    game->update();
+    for (vetrik::CardImageController* card : cards) card->update();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+  }
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MemoryGameLogic)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,236 @@
+#include "games/pairs/memory_game_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/application_controller.h"
+#include "app/scene_contract.h"
+#include "engine/anim/animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/input.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/image.h"
+#include "games/pairs/card_image_controller.h"
+#include "level/level_canvas_controller.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "MemoryGameController";
+
+CardImageController* card_of(engine::SceneObject* o) { return o ? o->get_component<CardImageController>() : nullptr; }
+
+}  // namespace
+
+void MemoryGameController::InitForStartGame() {
+  _kolvoOshibokVsego = kKolvoOshibok;
+  GameController::InitForStartGame();
+  SetInterface();
+  CardImageController::FirstCard(nullptr);
+}
+
+// Drawn as shuffles, which give every order of the records and every placing on the images alike,
+// as drawing again until a free one comes up would, in a bounded number of draws. With fewer images
+// than two a record, only the pairs that fit are dealt.
+void MemoryGameController::SetInterface() {
+  CardImageController::EndGameCount(0);
+  _imageCardObject.clear();
+  std::vector<CardImageController*> places;
+  for (engine::SceneObject* o : scene().find_all_with_tag(CardImageController::kTag))
+    if (CardImageController* card = card_of(o)) {
+      _imageCardObject.push_back(o);
+      places.push_back(card);
+      card->initializeCard();
+    }
+  std::vector<Card*> order;
+  for (Card& record : _cards) order.push_back(&record);
+  engine::Random& random = engine().random();
+  random.shuffle(order);
+  random.shuffle(places);
+  _pairsDealt = static_cast<int>(std::min(order.size(), places.size() / 2));
+  for (int i = 0; i < _pairsDealt; ++i) {
+    Card& record = *order[static_cast<std::size_t>(i)];
+    record.Index(i + 1);
+    for (std::size_t k = 0; k < 2; ++k) {
+      CardImageController* place = places[static_cast<std::size_t>(2 * i) + k];
+      place->Card(record);
+      place->EstVybran(true);
+    }
+    record.EstVybran(true);
+  }
+  for (CardImageController* card : places) {
+    card->show(_spriteBackCard);
+    card->Card().BackSprite(_spriteBackCard);
+    card->Card().EstVybran(false);
+    card->EstVybran(false);
+  }
+  _vybor = -1;
+  if (_ramkaGO) _ramkaGO->set_active(false);
+}
+
+void MemoryGameController::ProverkaEndGame() {
+  if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok()) {
+    ApplicationController::DoNot(true);
+    start_routine(EndGame());
+  } else {
+    _doNot = false;
+  }
+}
+
+// The win waits for the game to be playable: before the first deal no pair is on the table.
+void MemoryGameController::update() {
+  GameController::update();
+  if (!_levelCanvasCtrl || !_levelCanvasCtrl->GameIsStart() || ApplicationController::DoNot()) return;
+  if (CardImageController::EndGameCount() >= _pairsDealt) {
+    ApplicationController::DoNot(true);
+    start_routine(EndGame());
+    return;
+  }
+  handle_keys();
+}
+
+engine::SceneObject* MemoryGameController::card_under_cursor() const {
+  return _vybor < 0 ? nullptr : _imageCardObject[static_cast<std::size_t>(_vybor)];
+}
+
+void MemoryGameController::handle_keys() {
+  const auto* input = engine().find_service<engine::Input>();
+  if (!input || _imageCardObject.empty()) return;
+  if (input->key_pressed(engine::Key::Left))
+    move_cursor(-1, 0);
+  else if (input->key_pressed(engine::Key::Right))
+    move_cursor(1, 0);
+  else if (input->key_pressed(engine::Key::Up))
+    move_cursor(0, 1);
+  else if (input->key_pressed(engine::Key::Down))
+    move_cursor(0, -1);
+  else if (input->key_pressed(engine::Key::Return) && !_doNot) {
+    if (CardImageController* card = card_of(card_under_cursor())) {
+      card->press();
+      card->release(true);
+    } else {
+      move_cursor(0, 0);
+    }
+  }
+  place_cursor();
+}
+
+// The first key shows the cursor on the first card. Then it goes to the nearest card that lies that
+// way, a card beside the line counting double, and stays where no card lies that way.
+void MemoryGameController::move_cursor(float dx, float dy) {
+  if (_vybor < 0) {
+    _vybor = 0;
+    if (_ramkaGO) _ramkaGO->set_active(true);
+    return;
+  }
+  const engine::Vec2 from = card_under_cursor()->world_position();
+  float best = 0;
+  for (std::size_t i = 0; i < _imageCardObject.size(); ++i) {
+    const engine::Vec2 to = _imageCardObject[i]->world_position();
+    const float along = (to.x - from.x) * dx + (to.y - from.y) * dy;
+    const float across = std::abs((to.x - from.x) * dy - (to.y - from.y) * dx);
+    if (along < 1) continue;
+    const float score = along + 2 * across;
+    if (best == 0 || score < best) {
+      best = score;
+      _vybor = static_cast<int>(i);
+    }
+  }
+}
+
+// Every frame while shown, so that the cursor keeps to its card as the panel grows and shrinks.
+void MemoryGameController::place_cursor() {
+  if (_ramkaGO && card_under_cursor()) _ramkaGO->set_world_position(card_under_cursor()->world_position());
+}
+
+void MemoryGameController::reflect(engine::TypeBuilder<MemoryGameController>& t) {
+  t.base<GameController>();
+  t.field("_cards", &MemoryGameController::_cards);
+  t.field("_spriteBackCard", &MemoryGameController::_spriteBackCard);
+  t.field("_ramkaGO", &MemoryGameController::_ramkaGO);
+}
+
+namespace {
+
+// How many events of the clip turn the card.
+int turns_in(const engine::AnimationClip& clip) {
+  return static_cast<int>(std::count_if(clip.events.begin(), clip.events.end(), [](const engine::AnimationEvent& e) {
+    const auto dot = e.call.rfind('.');
+    return (dot == std::string::npos ? e.call : e.call.substr(dot + 1)) == CardImageController::kSetImageCard;
+  }));
+}
+
+void check_card(engine::SceneObject& o, ContractReport& report) {
+  report.need_component<CardImageController>(o, kType, "CardImageController");
+  report.need_component<engine::Image>(o, kType, "Image");
+  report.need_component<engine::Collider>(o, kType, "2D collider");
+  for (const char* clip : {CardImageController::kClipStart, CardImageController::kClipToFront,
+                           CardImageController::kClipToBack})
+    if (report.need_clip(o, kType, clip)) {
+      const int turns = turns_in(*o.get_component<engine::Animation>()->get_clip(clip));
+      const bool opening = clip == CardImageController::kClipStart;
+      if (opening && turns % 2 != 0)
+        report.problem(&o, kType, std::string("the clip \"") + clip + "\" calls setImageCard " + std::to_string(turns) +
+                                      " times: the card would end the opening face up");
+      else if (!opening && turns != 1)
+        report.problem(&o, kType, std::string("the clip \"") + clip + "\" calls setImageCard " + std::to_string(turns) +
+                                      " times; it must turn the card once");
+    }
+}
+
+}  // namespace
+
+void MemoryGameController::check_contract(engine::Scene& scene, ContractReport& report) {
+  const auto games = scene.components_of<MemoryGameController>(true);
+  if (games.empty()) return;
+  // The deal takes every card image of the scene.
+  std::vector<engine::SceneObject*> images;
+  scene.visit([&](engine::SceneObject& o) {
+    if (o.compare_tag(CardImageController::kTag)) {
+      images.push_back(&o);
+      check_card(o, report);
+    } else if (o.get_component<CardImageController>()) {
+      report.problem(&o, kType, std::string("is not tagged \"") + CardImageController::kTag + "\": the deal never finds it");
+    }
+    return true;
+  });
+  for (MemoryGameController* game : games) {
+    engine::SceneObject& o = game->object();
+    // The cards find their game by this name.
+    if (auto* named = report.need_object(scene, &o, kType, kName))
+      report.need_component<MemoryGameController>(*named, kType, kType);
+    const std::size_t pictures = game->_cards.size();
+    const std::size_t m = images.size();
+    if (m % 2 != 0)
+      report.problem(&o, kType, "has " + std::to_string(m) + " card images, an odd number: one card can never find its pair");
+    if (pictures == 0)
+      report.problem(&o, kType, "has no card in _cards");
+    else if (pictures < m / 2)
+      report.problem(&o, kType, "has " + std::to_string(pictures) + " pictures for " + std::to_string(m / 2) +
+                                    " pairs of cards: the cards left over can never be turned");
+    else if (pictures > m / 2)
+      report.problem(&o, kType, "has " + std::to_string(pictures) + " pictures for " + std::to_string(m / 2) +
+                                    " pairs of cards: " + std::to_string(pictures - m / 2) + " of them are never dealt");
+    if (!game->_spriteBackCard) report.problem(&o, kType, "_spriteBackCard is not set: the cards have no back");
+    std::set<const engine::Sprite*> seen;
+    for (std::size_t i = 0; i < pictures; ++i) {
+      const auto& sprite = game->_cards[i].Sprite();
+      const std::string which = "_cards entry " + std::to_string(i);
+      if (!sprite)
+        report.problem(&o, kType, which + " has no _sprite: its cards would show nothing");
+      else if (sprite == game->_spriteBackCard)
+        report.problem(&o, kType, which + " shows the back picture on its front");
+      else if (!seen.insert(sprite.get()).second)
+        report.problem(&o, kType, which + " shows " + sprite->path() + " again: two pairs would look alike and not match");
+    }
+    if (!game->_ramkaGO)
+      report.problem(&o, kType, "_ramkaGO is not set: the key cursor cannot be shown");
+  }
+}
+
+}  // namespace vetrik

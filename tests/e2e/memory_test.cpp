@@ -1,0 +1,108 @@
+// The memory cards of level 2 from the real content, through the headless harness: the opening
+// dialogue read to the rules, every pair found for the closing dialogue, and three wrong pairs for
+// the restart panel and a fresh deal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/camera_crop.h"
+#include "engine/io/key.h"
+#include "engine/ui/image.h"
+#include "game/game_test.h"
+#include "games/pairs/card_image_controller.h"
+#include "games/pairs/memory_game_controller.h"
+#include "level/level_canvas_controller.h"
+
+namespace {
+
+using vetrik::CardImageController;
+
+constexpr int kLevel2 = 5;
+constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
+
+class RealMemory : public game_test::GameTest {
+ protected:
+  RealMemory() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
+
+  vetrik::MemoryGameController& game() { return *h.component<vetrik::MemoryGameController>("/MemoryGame"); }
+  vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
+  std::vector<CardImageController*> cards() {
+    std::vector<CardImageController*> out;
+    for (engine::SceneObject* o : game().image_cards()) out.push_back(o->get_component<CardImageController>());
+    return out;
+  }
+  bool rules_ready() { return active("/LevelMainCanvas/PravilaGamePanel") && canvas().PravilaIsReady(); }
+  // Level 2 up to its memory cards taking input: the dialogue read with Space as a child does, the
+  // rules closed with Return, the opening (every picture on show, then face down) over.
+  void reach_the_cards() {
+    ASSERT_NO_FATAL_FAILURE(load(kLevel2));
+    for (int frame = 0; frame < 60 * 120 && !rules_ready(); frame += 12) {
+      h.press_key(engine::Key::Space);
+      h.step(10);
+    }
+    ASSERT_TRUE(rules_ready()) << "the memory cards' rules never came";
+    h.press_key(engine::Key::Return);
+    ASSERT_FALSE(active("/LevelMainCanvas/PravilaGamePanel"));
+    ASSERT_TRUE(step_until([&] { return !game().DoNot(); }, 60 * 6)) << "the opening never ended";
+  }
+  void turn(CardImageController* card, float seconds) {
+    ASSERT_TRUE(h.tap(card->object().path()));
+    h.step_seconds(seconds);
+  }
+  CardImageController* face_down(int skip_pair) {
+    for (CardImageController* c : cards())
+      if (!c->EstVybran() && c->Card().Index() != skip_pair) return c;
+    return nullptr;
+  }
+  void wrong_pair() {
+    CardImageController* first = face_down(0);
+    turn(first, 0.5f);
+    turn(face_down(first->Card().Index()), 2.5f);
+  }
+  std::string shown(CardImageController* card) {
+    const auto& sprite = card->object().get_component<engine::Image>()->sprite();
+    return sprite ? sprite->path() : std::string();
+  }
+};
+
+TEST_F(RealMemory, EveryPairFoundWithoutAMistakeLeadsToTheClosingDialogue) {
+  ASSERT_NO_FATAL_FAILURE(reach_the_cards());
+  ASSERT_EQ(cards().size(), 12u);
+  EXPECT_EQ(game().pairs_dealt(), 6);
+  for (CardImageController* c : cards()) EXPECT_EQ(shown(c), "pictures/games/memory/card_back.svg");
+  for (CardImageController* c : cards()) {
+    if (c->EstVybran()) continue;
+    turn(c, 0.5f);
+    for (CardImageController* mate : cards())
+      if (mate != c && mate->Card().Index() == c->Card().Index()) turn(mate, 0.6f);
+  }
+  EXPECT_EQ(CardImageController::EndGameCount(), 6);
+  ASSERT_TRUE(step_until([&] { return !active("/MemoryGame"); }));
+  EXPECT_TRUE(active("/EndDialoguePanel"));
+  EXPECT_FALSE(active(kRestart));
+  EXPECT_EQ(canvas().KolOshibok(), 0);
+  EXPECT_FALSE(canvas().EstRestart());
+}
+
+TEST_F(RealMemory, ThreeWrongPairsBringTheRestartPanelAndConfirmingDealsAgain) {
+  ASSERT_NO_FATAL_FAILURE(reach_the_cards());
+  for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(wrong_pair());
+  ASSERT_TRUE(step_until([&] { return active(kRestart); }));
+  EXPECT_FALSE(active("/MemoryGame"));
+  ASSERT_TRUE(h.tap("RestartButton"));
+  h.step();
+  EXPECT_TRUE(active("/MemoryGame"));
+  EXPECT_TRUE(canvas().EstRestart());
+  EXPECT_EQ(canvas().KolOshibok(), 3);
+  ASSERT_TRUE(step_until([&] { return rules_ready(); }));
+  for (CardImageController* c : cards()) {
+    EXPECT_FALSE(c->EstVybran());
+    EXPECT_EQ(shown(c), "pictures/games/memory/card_back.svg");
+  }
+  h.press_key(engine::Key::Return);
+  ASSERT_TRUE(step_until([&] { return !game().DoNot(); }, 60 * 6));
+  EXPECT_EQ(CardImageController::EndGameCount(), 0);
+}
+
+}  // namespace
