@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +87,12 @@ int Program::fail(const std::string& message) {
 
 int Program::run() {
   frames_run_ = 0;
+#ifdef __GLIBC__
+  // Pictures come and go with scenes, megabytes each. glibc raises its threshold for mapping large
+  // blocks of their own each time one is freed, after which they stay in the heap and freeing them
+  // gives nothing back to the system: a fixed threshold keeps them mapped and returned.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   const bool headless = options_.headless || env_says_no_display();
   if (options_.headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -22,7 +22,7 @@ class TtfFontMetrics;
 
 class TextCache {
  public:
-  static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{8} << 20;
 
   TextCache(SDL_Renderer* renderer, TtfFontMetrics& fonts, DrawProblems& problems,
             std::size_t budget_bytes = kDefaultBudget, TextureStore store = TextureStore::SdlTextures);
