@@ -163,6 +163,8 @@ void LevelCanvasController::fade_out_music() {
   if (AudioMusicController* music = ApplicationController::AudioMusicCtrl()) music->EstStop(true);
 }
 
+bool LevelCanvasController::fading() const { return _levelChangerCtrl && _levelChangerCtrl->Fading(); }
+
 void LevelCanvasController::set_time_scale(float scale) { engine().time().set_time_scale(scale); }
 
 void LevelCanvasController::play_clip(engine::SceneObject* on, const char* clip) {
@@ -176,6 +178,8 @@ void LevelCanvasController::Pause() {
   // The restart and end panels wait for the player's answer with game time frozen; a pause over
   // them would hide them, and its Resume would run game time under them.
   if (is_active(_restartPanel) || is_active(_endGamePanel)) return;
+  // Game time stopped under a fade would leave its dark picture catching every tap.
+  if (fading()) return;
   play_click();
   if (_pausePanel) _pausePanel->set_active(true);
   set_time_scale(0);
@@ -184,6 +188,8 @@ void LevelCanvasController::Pause() {
 }
 
 void LevelCanvasController::Resume() {
+  // A scene on its way out keeps its input blocked.
+  if (fading()) return;
   play_click();
   if (_pausePanel) _pausePanel->set_active(false);
   set_time_scale(1);

@@ -229,6 +229,44 @@ TEST_F(RealGame, FromTheLogoThroughANewGameToThreeStarsAndTheLevelSelection) {
   EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level3")->EstLockLevel());
 }
 
+// Escape while level 1 came in from the level selection used to pause the game under its fade-in:
+// with game time stopped the dark picture stayed and caught every tap, so a child without a keyboard
+// could not reach the pause panel's buttons.
+TEST_F(RealGame, KeysPressedWhileALevelFadesInNeverLeaveItsFadeInTheWay) {
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kLevelSelection));
+  tap_when_ready("Level1");
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel); }, 60 * 5));
+  for (int i = 0; i < 3; ++i) h.press_key(engine::Key::Escape);
+  h.press_key(engine::Key::I);
+  h.step_seconds(1.0f);
+  EXPECT_FALSE(active("/LevelChanger/Fade"));
+  EXPECT_FALSE(active("/LevelMainCanvas/PausePanel"));
+  tap_when_ready("/LevelMainCanvas/PauseButton");
+  EXPECT_TRUE(active("/LevelMainCanvas/PausePanel"));
+  ASSERT_TRUE(h.tap("/LevelMainCanvas/PausePanel/Panel/ResumeButton"));
+  EXPECT_FALSE(active("/LevelMainCanvas/PausePanel"));
+}
+
+// Leaving the level from its pause panel, Escape twice (resume, pause) or the pause button's call in
+// the next frame used to stop game time under the fade-out: the dark picture stayed and the next
+// scene never came.
+TEST_F(RealGame, APauseWhileTheLevelFadesOutNeverStopsTheFade) {
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
+  tap_when_ready("/LevelMainCanvas/PauseButton");
+  ASSERT_TRUE(h.tap("/LevelMainCanvas/PausePanel/Panel/RestartButton"));
+  h.press_key(engine::Key::Escape);
+  h.press_key(engine::Key::Escape);
+  ASSERT_TRUE(step_until([&] { return h.scene_loads().size() == 2; }, 60 * 2)) << "the level did not start again";
+  EXPECT_EQ(h.scene_loads().back(), scenes::kFirstLevel);
+
+  ASSERT_NO_FATAL_FAILURE(wait_until_input_free());
+  auto& again = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  again.ToMenu();
+  h.step();
+  again.Pause();
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kMenu); }, 60 * 2)) << "the menu did not come";
+}
+
 TEST_F(RealGame, AWorseReplayOfLevel1NeverLowersItsStars) {
   store().set("Level1", 3);
   ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
