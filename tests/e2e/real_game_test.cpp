@@ -247,10 +247,11 @@ TEST_F(RealGame, KeysPressedWhileALevelFadesInNeverLeaveItsFadeInTheWay) {
   EXPECT_FALSE(active("/LevelMainCanvas/PausePanel"));
 }
 
-// Leaving the level from its pause panel, Escape twice (resume, pause) or the pause button's call in
-// the next frame used to stop game time under the fade-out: the dark picture stayed and the next
-// scene never came.
-TEST_F(RealGame, APauseWhileTheLevelFadesOutNeverStopsTheFade) {
+// Game time stopped under a fade-out used to keep its dark picture on screen for good, the next
+// scene never coming: leaving from the pause panel and then Escape twice (resume, pause); the pause
+// button's call in the frame after leaving; the rules panel opened under a pause, whose delayed stop
+// of game time ran out during the fade.
+TEST_F(RealGame, GameTimeNeverStopsWhileTheLevelFadesOut) {
   ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
   tap_when_ready("/LevelMainCanvas/PauseButton");
   ASSERT_TRUE(h.tap("/LevelMainCanvas/PausePanel/Panel/RestartButton"));
@@ -260,11 +261,20 @@ TEST_F(RealGame, APauseWhileTheLevelFadesOutNeverStopsTheFade) {
   EXPECT_EQ(h.scene_loads().back(), scenes::kFirstLevel);
 
   ASSERT_NO_FATAL_FAILURE(wait_until_input_free());
-  auto& again = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-  again.ToMenu();
+  auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  canvas->ToMenu();
   h.step();
-  again.Pause();
+  canvas->Pause();
   ASSERT_TRUE(step_until([&] { return in_scene(scenes::kMenu); }, 60 * 2)) << "the menu did not come";
+
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
+  ASSERT_NO_FATAL_FAILURE(wait_until_input_free());
+  canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  canvas->ToPravilaGame();
+  canvas->Pause();
+  h.step();
+  canvas->toVyborLevel();
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kLevelSelection); }, 60 * 2)) << "the level selection did not come";
 }
 
 TEST_F(RealGame, AWorseReplayOfLevel1NeverLowersItsStars) {

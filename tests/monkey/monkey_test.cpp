@@ -44,7 +44,8 @@ using engine::InputEvent;
 using engine::Vec2;
 
 // A run is a fresh game from one scene; long enough to leave it and come back.
-constexpr int kRunFrames = 1200;
+constexpr int kRunFrames = 2400;
+constexpr std::size_t kColliderWeight = 4;
 // After a run the player lets go and waits this long at most for a fade or an animation to end.
 constexpr int kSettleFrames = 60 * 30;
 // The harness's window is the reference picture, so its pixels are the replay file's coordinates.
@@ -162,7 +163,9 @@ class Monkey {
     }
   }
 
-  // The screen centres of the active buttons and colliders of the scene as it is now.
+  // The screen centres of the active buttons and colliders of the scene as it is now. Colliders come
+  // several times over: they are what a scene plays with (the dialogue box, a game's pieces), while
+  // buttons often leave it.
   std::vector<Vec2> targets() {
     std::vector<Vec2> out;
     engine::Scene* s = h_.engine().scene();
@@ -170,7 +173,7 @@ class Monkey {
     for (engine::Button* b : s->components_of<engine::Button>())
       out.push_back(h_.world_to_screen(engine::Harness::centre_of(b->object())));
     for (engine::Collider* c : s->components_of<engine::Collider>())
-      out.push_back(h_.world_to_screen(c->world_bounds().center()));
+      out.insert(out.end(), kColliderWeight, h_.world_to_screen(c->world_bounds().center()));
     return out;
   }
 
@@ -188,7 +191,11 @@ class Monkey {
     return t[static_cast<std::size_t>(pick(0, static_cast<int>(t.size()) - 1))];
   }
 
-  engine::Key any_key() { return static_cast<engine::Key>(pick(0, static_cast<int>(engine::key_count) - 1)); }
+  // Any key of the engine; a third of the time Space or Return, which move a dialogue on.
+  engine::Key any_key() {
+    if (pick(0, 2) == 0) return pick(0, 1) ? engine::Key::Space : engine::Key::Return;
+    return static_cast<engine::Key>(pick(0, static_cast<int>(engine::key_count) - 1));
+  }
 
   InputEvent any_event() {
     switch (pick(0, 4)) {
@@ -285,7 +292,7 @@ class MonkeyTest : public ::testing::TestWithParam<SceneEntry> {};
 
 TEST_P(MonkeyTest, RandomPlayLeavesTheGamePlayableAndFreesEveryScene) {
   const SceneEntry& entry = GetParam();
-  const int total = env_int("VETRIK_MONKEY_FRAMES", 6000);
+  const int total = env_int("VETRIK_MONKEY_FRAMES", 20000);
   const int only_seed = env_int("VETRIK_MONKEY_SEED", 0);
   const int runs = only_seed > 0 ? 1 : std::max(1, (total + kRunFrames - 1) / kRunFrames);
   std::map<int, int> reached;
