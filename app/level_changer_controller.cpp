@@ -24,6 +24,10 @@ void LevelChangerController::update() {
 }
 
 void LevelChangerController::FadeToLevel(int levelIndex) {
+  // The scene on its way out takes no more input, and the next one none before its fade-in has
+  // ended: a pause there would stop the fade with the dark picture catching every tap.
+  ApplicationController::DoNot(true);
+  _fading = true;
   engine().time().set_time_scale(ApplicationController::StopTime());
   _levelToLoad = levelIndex;
   // Built while this scene fades out, so that the switch itself only makes it live.
@@ -44,7 +48,10 @@ void LevelChangerController::OnFadeComplete() {
   }
 }
 
-void LevelChangerController::EndFadeInTrigger() { ApplicationController::DoNot(false); }
+void LevelChangerController::EndFadeInTrigger() {
+  _fading = false;
+  ApplicationController::DoNot(false);
+}
 
 void LevelChangerController::check_contract(engine::Scene& scene, ContractReport& report) {
   // Whether a scene needs a changer at all is for its main controller to say: it looks it up.

@@ -22,8 +22,12 @@ class LevelChangerController : public engine::Component {
   bool IsOut() const { return _isOut; }
   void IsOut(bool out) { _isOut = out; }
   int CurrentLevel() const { return _currentLevel; }
+  // From the scene's start until its fade-in has ended, and from a fade-out until the next scene has
+  // come (or the fade-in plays again): the dark picture is over the scene or on its way.
+  bool Fading() const { return _fading; }
 
-  // Restores the time scale (a fade from a paused game still runs), then fades out towards the scene.
+  // Blocks the input (the next scene's fade-in lifts the block) and restores the time scale (a fade
+  // from a paused game still runs), then fades out towards the scene.
   void FadeToLevel(int levelIndex);
   void FadeToNextLevel() { FadeToLevel(_currentLevel + 1); }
   void RestartLevel() { FadeToLevel(_currentLevel); }
@@ -48,6 +52,7 @@ class LevelChangerController : public engine::Component {
   int _currentLevel = 0;
   int _levelToLoad = 0;
   bool _isOut = false;
+  bool _fading = true;
 };
 
 }  // namespace vetrik

@@ -163,7 +163,14 @@ void LevelCanvasController::fade_out_music() {
   if (AudioMusicController* music = ApplicationController::AudioMusicCtrl()) music->EstStop(true);
 }
 
-void LevelCanvasController::set_time_scale(float scale) { engine().time().set_time_scale(scale); }
+bool LevelCanvasController::fading() const { return _levelChangerCtrl && _levelChangerCtrl->Fading(); }
+
+void LevelCanvasController::set_time_scale(float scale) {
+  // Whatever asks for a stop (a pause, the rules panel's delayed one), game time runs while the scene
+  // changer fades: stopped, the fade would keep its dark picture over everything, catching every tap.
+  if (scale == 0 && fading()) return;
+  engine().time().set_time_scale(scale);
+}
 
 void LevelCanvasController::play_clip(engine::SceneObject* on, const char* clip) {
   if (!on) return;
@@ -176,6 +183,8 @@ void LevelCanvasController::Pause() {
   // The restart and end panels wait for the player's answer with game time frozen; a pause over
   // them would hide them, and its Resume would run game time under them.
   if (is_active(_restartPanel) || is_active(_endGamePanel)) return;
+  // No pause under a fade: the panel would sit under the dark picture (see set_time_scale).
+  if (fading()) return;
   play_click();
   if (_pausePanel) _pausePanel->set_active(true);
   set_time_scale(0);
@@ -184,6 +193,8 @@ void LevelCanvasController::Pause() {
 }
 
 void LevelCanvasController::Resume() {
+  // A scene on its way out keeps its input blocked.
+  if (fading()) return;
   play_click();
   if (_pausePanel) _pausePanel->set_active(false);
   set_time_scale(1);

@@ -133,6 +133,8 @@ class LevelCanvasController : public engine::Component {
   void handle_keys();
   static void play_click();
   static void fade_out_music();
+  // The scene changer's fade is over the scene or on its way (see LevelChangerController::Fading).
+  bool fading() const;
   void set_time_scale(float scale);
   static void play_clip(engine::SceneObject* on, const char* clip);
 

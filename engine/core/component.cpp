@@ -17,9 +17,18 @@ ComponentFamily::ComponentFamily() {
   mask_ = std::uint64_t{1} << bit;
 }
 
+namespace {
+std::atomic<std::size_t> live_components{0};
+}  // namespace
+
+Component::Component() { ++live_components; }
+
 Component::~Component() {
+  --live_components;
   if (routine_count_ > 0 && object_) object_->scene().engine().routines().kill_owner(this);
 }
+
+std::size_t Component::live_count() { return live_components; }
 
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return object_->scene().engine(); }

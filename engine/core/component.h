@@ -9,6 +9,7 @@
 // - on_trigger_enter(other) at step 7 when a trigger collider of its object starts to overlap another;
 // - on_destroy() at step 8 of the frame in which its object (or it) was destroyed.
 // Deactivating the object or destroying it kills the component's routines.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -45,7 +46,7 @@ T* component_cast(Component* c);
 
 class Component {
  public:
-  Component() = default;
+  Component();
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -72,6 +73,10 @@ class Component {
   virtual void on_trigger_enter(Collider& /*other*/) {}
 
   std::uint64_t families() const { return families_; }
+
+  // Components alive in the process, attached or not: a count that keeps growing across scene loads
+  // is a leak.
+  static std::size_t live_count();
 
  protected:
   void join_family(const ComponentFamily& f) { families_ |= f.mask(); }

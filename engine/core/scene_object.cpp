@@ -1,16 +1,25 @@
 #include "engine/core/scene_object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), id_(scene.next_object_id()), name_(std::move(name)) {}
+namespace {
+std::atomic<std::size_t> live_objects{0};
+}  // namespace
 
-SceneObject::~SceneObject() = default;
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), id_(scene.next_object_id()), name_(std::move(name)) {
+  ++live_objects;
+}
+
+SceneObject::~SceneObject() { --live_objects; }
+
+std::size_t SceneObject::live_count() { return live_objects; }
 
 void SceneObject::set_name(std::string n) {
   name_ = std::move(n);

@@ -6,6 +6,7 @@
 // - Lookups skip destroyed objects at once; their memory is freed at step 8 of the frame.
 // - "In the order found" means hierarchy pre-order, everywhere.
 // - Children are ordered; later siblings draw on top of earlier ones.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class SceneObject {
 
   Scene& scene() const { return *scene_; }
   std::uint64_t id() const { return id_; }
+  // Scene objects alive in the process, the scenes' hidden roots included: a count that keeps growing
+  // across scene loads is a leak.
+  static std::size_t live_count();
 
   const std::string& name() const { return name_; }
   // Renaming changes what name lookups find, so it counts as a change of the hierarchy.

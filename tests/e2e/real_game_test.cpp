@@ -229,6 +229,54 @@ TEST_F(RealGame, FromTheLogoThroughANewGameToThreeStarsAndTheLevelSelection) {
   EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level3")->EstLockLevel());
 }
 
+// Escape while level 1 came in from the level selection used to pause the game under its fade-in:
+// with game time stopped the dark picture stayed and caught every tap, so a child without a keyboard
+// could not reach the pause panel's buttons.
+TEST_F(RealGame, KeysPressedWhileALevelFadesInNeverLeaveItsFadeInTheWay) {
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kLevelSelection));
+  tap_when_ready("Level1");
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel); }, 60 * 5));
+  for (int i = 0; i < 3; ++i) h.press_key(engine::Key::Escape);
+  h.press_key(engine::Key::I);
+  h.step_seconds(1.0f);
+  EXPECT_FALSE(active("/LevelChanger/Fade"));
+  EXPECT_FALSE(active("/LevelMainCanvas/PausePanel"));
+  tap_when_ready("/LevelMainCanvas/PauseButton");
+  EXPECT_TRUE(active("/LevelMainCanvas/PausePanel"));
+  ASSERT_TRUE(h.tap("/LevelMainCanvas/PausePanel/Panel/ResumeButton"));
+  EXPECT_FALSE(active("/LevelMainCanvas/PausePanel"));
+}
+
+// Game time stopped under a fade-out used to keep its dark picture on screen for good, the next
+// scene never coming: leaving from the pause panel and then Escape twice (resume, pause); the pause
+// button's call in the frame after leaving; the rules panel opened under a pause, whose delayed stop
+// of game time ran out during the fade.
+TEST_F(RealGame, GameTimeNeverStopsWhileTheLevelFadesOut) {
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
+  tap_when_ready("/LevelMainCanvas/PauseButton");
+  ASSERT_TRUE(h.tap("/LevelMainCanvas/PausePanel/Panel/RestartButton"));
+  h.press_key(engine::Key::Escape);
+  h.press_key(engine::Key::Escape);
+  ASSERT_TRUE(step_until([&] { return h.scene_loads().size() == 2; }, 60 * 2)) << "the level did not start again";
+  EXPECT_EQ(h.scene_loads().back(), scenes::kFirstLevel);
+
+  ASSERT_NO_FATAL_FAILURE(wait_until_input_free());
+  auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  canvas->ToMenu();
+  h.step();
+  canvas->Pause();
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kMenu); }, 60 * 2)) << "the menu did not come";
+
+  ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
+  ASSERT_NO_FATAL_FAILURE(wait_until_input_free());
+  canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  canvas->ToPravilaGame();
+  canvas->Pause();
+  h.step();
+  canvas->toVyborLevel();
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kLevelSelection); }, 60 * 2)) << "the level selection did not come";
+}
+
 TEST_F(RealGame, AWorseReplayOfLevel1NeverLowersItsStars) {
   store().set("Level1", 3);
   ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));

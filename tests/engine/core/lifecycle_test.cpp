@@ -244,6 +244,32 @@ TEST(Destroy, SingleComponentIsRemovedAtStepEight) {
   EXPECT_TRUE(o.raw_components().empty());
 }
 
+// The process-wide counts are what a leak test watches across scene loads.
+TEST(Destroy, LiveCountsFallWhenObjectsAreFreedAndWhenTheSceneGoes) {
+  Log log;  // outlives the engine: components log while the scene unloads
+  const std::size_t objects = SceneObject::live_count();
+  const std::size_t components = Component::live_count();
+  {
+    Engine e;
+    Scene& s = e.scenes().create_scene("t");
+    SceneObject& a = s.create_object("A");
+    a.add_component<Probe>(log, "a");
+    s.create_object("B", &a).add_component<Probe>(log, "b");
+    s.create_object("C").add_component<Probe>(log, "c");
+    EXPECT_EQ(SceneObject::live_count(), objects + 4) << "the hidden root counts";
+    EXPECT_EQ(Component::live_count(), components + 3);
+    a.destroy();
+    EXPECT_EQ(SceneObject::live_count(), objects + 4) << "freed at step 8, not before";
+    e.step();
+    EXPECT_EQ(SceneObject::live_count(), objects + 2);
+    EXPECT_EQ(Component::live_count(), components + 1);
+    e.scenes().create_scene("u");
+    EXPECT_EQ(SceneObject::live_count(), objects + 1);
+    EXPECT_EQ(Component::live_count(), components);
+  }
+  EXPECT_EQ(SceneObject::live_count(), objects);
+}
+
 TEST(SceneChange, LoadRequestedDuringAFrameHappensAtStepEight) {
   Log log;  // outlives the engine: components log while the scene unloads
   Engine e;

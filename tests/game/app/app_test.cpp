@@ -52,14 +52,16 @@ TEST_F(AppTest, InputStaysBlockedUntilTheFadeInHasEnded) {
 TEST_F(AppTest, AFadeStartedFromAPausedGameStillRunsAndLoadsTheScene) {
   h.step_seconds(0.6f);
   h.engine().time().set_time_scale(0);
+  ASSERT_FALSE(ApplicationController::DoNot());
   changer().FadeToLevel(1);
   EXPECT_EQ(h.engine().time().time_scale(), 1.0f);
   EXPECT_EQ(changer().LevelToLoad(), 1);
+  // The scene on its way out takes no more input, nor the next one during its fade-in.
+  EXPECT_TRUE(ApplicationController::DoNot());
   h.step_seconds(0.6f);
   EXPECT_EQ(h.scene_loads(), std::vector<int>({0, 1}));
   EXPECT_EQ(h.scene().name(), "Second");
-  // The registry keeps its block across the change, and the new fade-in lifts it.
-  ApplicationController::DoNot(true);
+  EXPECT_TRUE(ApplicationController::DoNot());
   h.step_seconds(0.6f);
   EXPECT_FALSE(ApplicationController::DoNot());
 }
@@ -99,7 +101,6 @@ TEST_F(AppTest, WithoutALevelSelectionTheFadeComesBackAndThePlayerMayGoOn) {
   h.engine().scenes().set_build_list({"scenes/first.yaml", "scenes/second.yaml"});
   h.step_seconds(0.6f);
   changer().FadeToLevel(5);
-  ApplicationController::DoNot(true);
   h.step_seconds(0.6f);
   EXPECT_EQ(h.scene().name(), "First");
   ASSERT_FALSE(h.engine().scenes().last_errors().empty());
