@@ -153,6 +153,7 @@ void SdlRenderer::prefetch(const DrawList& first_frame, const std::vector<AssetR
   }
   for (const AssetRef<Sprite>& sprite : pictures)
     if (sprite) pictures_.prefetch(*sprite, map_.scale, map_.scale);
+  pictures_.end_prefetch();
 }
 
 float SdlRenderer::picture_scale(SDL_FPoint (&corners)[4], const Rect& region) {

@@ -165,6 +165,7 @@ const SDL_Color* TextureCache::one_colour(const Sprite& sprite) {
 }
 
 void TextureCache::begin_prefetch() {
+  prefetched_ = true;
   for (auto& [key, raster] : ahead_) abandoned_.push_back(std::move(raster));
   ahead_.clear();
 }

@@ -68,12 +68,18 @@ class TextureCache {
   // A new scene's pictures are to be made ahead: those made for the scene before it and never
   // drawn go (once finished).
   void begin_prefetch();
+  // All of them have been asked for: what neither the new scene nor the picture on screen uses goes.
+  void end_prefetch() { textures_.keep_shown_and_wanted(); }
   // Rasters being made ahead and not yet picked up.
   std::size_t prefetching() const { return ahead_.size(); }
   // The colour of every pixel of the sprite's texture, when they all have one; nullptr otherwise.
   const SDL_Color* one_colour(const Sprite& sprite);
   // A new scene is drawn from now on (texture_lru.h).
-  void scene_started() { textures_.scene_started(); }
+  // After a prefetch, the pictures the new scene uses are known: the others go at once.
+  void scene_started() {
+    textures_.scene_started(prefetched_);
+    prefetched_ = false;
+  }
   // Ends a frame: trims the cache to its budget.
   void end_frame();
   // A frame that drew nothing new (texture_lru.h).
@@ -138,6 +144,7 @@ class TextureCache {
   int max_side_ = kMaxSide;
   bool software_ = false;
   int decodes_ = 0;
+  bool prefetched_ = false;  // since the last scene started
   std::uint64_t frame_ = 0;
   TextureLru<Key, KeyHash> textures_;
   std::unordered_map<Key, Streak, KeyHash> streaks_;  // only sizes asked for last frame or this one

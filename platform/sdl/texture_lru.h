@@ -2,9 +2,10 @@
 // A bounded set of SDL textures (or, for SoftCompositor, plain ARGB8888 surfaces) by key, least
 // recently used first out. Sizes count four bytes a pixel. Eviction happens between frames
 // (end_frame) and never takes a texture the frame just used, so one frame that needs more than the
-// budget still draws everything and trims afterwards. When a scene starts, what it has not used by
-// kSceneSettleFrames frames later goes, within the budget or not: a scene seldom draws again what the
-// one before it drew, and memory a scene left behind stays taken otherwise.
+// budget still draws everything and trims afterwards. When a scene starts, what it does not want (or,
+// when that is not known, what it has not used by kSceneSettleFrames frames later) goes, within the
+// budget or not: a scene seldom draws again what the one before it drew, and memory a scene left
+// behind stays taken otherwise.
 #include <SDL.h>
 
 #include <cstddef>
@@ -69,15 +70,26 @@ class TextureLru {
     return order_.front().texture;
   }
 
-  // The frame about to be drawn is a new scene's first.
-  void scene_started() {
+  // The next scene's textures are all known (want()): what neither it nor the picture on screen
+  // uses goes now, before the next scene's own are made.
+  void keep_shown_and_wanted() {
+    for (auto it = order_.begin(); it != order_.end();)
+      it = it->last_frame < last_drawn_ && !it->wanted ? erase(it) : std::next(it);
+  }
+
+  // The frame about to be drawn is a new scene's first. When the textures the new scene draws are
+  // known (each marked with want()), the rest go at once; otherwise those it has not used by
+  // kSceneSettleFrames frames later.
+  void scene_started(bool wants_known = false) {
     scene_frame_ = frame_;
-    release_at_ = frame_ + kSceneSettleFrames;
+    release_at_ = frame_ + (wants_known ? 0 : kSceneSettleFrames);
+    if (wants_known) settle();
   }
 
   // Evicts least recently used textures not used this frame until the set fits its budget, and,
   // kSceneSettleFrames into a scene, those not used since it started.
   void end_frame() {
+    last_drawn_ = frame_;
     settle();
     while (bytes_ > budget_ && !order_.empty() && order_.back().last_frame != frame_) erase(std::prev(order_.end()));
     ++frame_;
@@ -133,6 +145,7 @@ class TextureLru {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t scene_frame_ = 0;  // the current scene's first frame
+  std::uint64_t last_drawn_ = 0;   // the last frame that drew
   std::uint64_t release_at_ = 0;   // 0: nothing to release
   std::list<Entry> order_;  // most recently used first
   std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
