@@ -57,6 +57,13 @@ class AnimationClip : public Asset {
   WrapMode wrap = WrapMode::Once;
   std::vector<AnimationCurve> curves;
   std::vector<AnimationEvent> events;  // sorted by time
+
+  // The pictures its sprite curves swap in.
+  void visit_parts(const std::function<void(const std::shared_ptr<const Asset>&)>& visit) const override {
+    for (const AnimationCurve& c : curves)
+      for (const SpriteKey& k : c.sprite_keys)
+        if (k.sprite) visit(k.sprite);
+  }
 };
 
 }  // namespace engine

@@ -30,6 +30,12 @@ class AnimatorController : public Asset {
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
 
+  // The clips of its states.
+  void visit_parts(const std::function<void(const std::shared_ptr<const Asset>&)>& visit) const override {
+    for (const AnimatorState& s : states)
+      if (s.clip) visit(s.clip);
+  }
+
   const AnimatorState* state(const std::string& n) const {
     for (const auto& s : states)
       if (s.name == n) return &s;

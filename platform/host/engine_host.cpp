@@ -57,9 +57,7 @@ EngineHost::EngineHost(const HostOptions& options)
   engine_.scenes().set_loader([this, load = loader_.as_scene_manager_loader()](
                                   Engine& engine, const std::string& entry, std::vector<std::string>& errors) {
     scene_pictures_.clear();
-    assets_.set_watcher([this](const std::shared_ptr<const Asset>& asset) {
-      if (auto sprite = std::dynamic_pointer_cast<const Sprite>(asset)) scene_pictures_.push_back(std::move(sprite));
-    });
+    assets_.set_watcher([this](const std::shared_ptr<const Asset>& asset) { note_pictures(asset); });
     auto scene = load(engine, entry, errors);
     assets_.set_watcher(nullptr);
     return scene;
@@ -70,6 +68,12 @@ EngineHost::EngineHost(const HostOptions& options)
 EngineHost::~EngineHost() = default;
 
 void EngineHost::prefetch(Scene& scene) { render_.prefetch(scene, scene_pictures_); }
+
+void EngineHost::note_pictures(const std::shared_ptr<const Asset>& asset) {
+  // A clip or an animator loaded before does not load its pictures again: they are looked for in it.
+  if (auto sprite = std::dynamic_pointer_cast<const Sprite>(asset)) scene_pictures_.push_back(std::move(sprite));
+  else asset->visit_parts([this](const std::shared_ptr<const Asset>& part) { note_pictures(part); });
+}
 
 void EngineHost::set_audio_output(AudioOutput* output) { engine_.set_service<AudioOutput>(output); }
 void EngineHost::set_display(Display* display) { engine_.set_service<Display>(display); }

@@ -25,6 +25,7 @@ namespace engine {
 class AudioOutput;
 class Display;
 class AppServices;
+class Asset;
 class Renderer;
 class Scene;
 class Sprite;
@@ -88,6 +89,9 @@ class EngineHost {
   PhysicsSystem physics_;
   RenderSystem render_;
   SceneLoader loader_;
+  // The pictures an asset the scene being built uses is or holds, into scene_pictures_.
+  void note_pictures(const std::shared_ptr<const Asset>& asset);
+
   std::vector<AssetRef<Sprite>> scene_pictures_;  // of the scene last built
   // Declared last: the scene unloads first, while everything its components reach still stands.
   Engine engine_;

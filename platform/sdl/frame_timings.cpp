@@ -25,6 +25,11 @@ bool FrameTimings::open(const std::filesystem::path& file, std::string& error) {
   return true;
 }
 
+void FrameTimings::prepared(std::uint64_t frame, const std::string& scene) {
+  if (!out_.is_open()) return;
+  out_ << "prepare " << frame << ' ' << scene << '\n';
+}
+
 void FrameTimings::load_requested(std::uint64_t frame, int build_index) {
   if (!out_.is_open()) return;
   out_ << "load " << frame << ' ' << ms(Clock::now().time_since_epoch()) << ' ' << build_index << '\n';
@@ -37,6 +42,11 @@ void FrameTimings::frame_ended(std::uint64_t frame, Clock::time_point began, con
   if (new_scene_) out_ << "first " << frame << ' ' << end << ' ' << scene << '\n';
   new_scene_ = false;
   out_ << "frame " << frame << ' ' << end << ' ' << ms(now - began) << ' ' << scene << '\n';
+}
+
+void FrameTimings::rasterized(std::uint64_t frame, const std::string& file, int width, int height) {
+  if (!out_.is_open()) return;
+  out_ << "raster " << frame << ' ' << width << ' ' << height << ' ' << file << '\n';
 }
 
 bool FrameTimings::finish(std::string& error) {

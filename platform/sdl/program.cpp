@@ -232,14 +232,17 @@ int Program::run() {
   if (!options_.scene_given && !player)
     while (scene_index + 1 < scene_count && !engine.scenes().has_scene(scene_index)) ++scene_index;
   if (!engine.scenes().load_now(scene_index)) return 1;  // the scene manager has said why
-  // Its panels still to come are made ready while it shows; later scenes are built ahead anyway.
-  host->prefetch(*engine.scene());
-
   if (!options_.timings.empty()) {
     if (!timings.open(options_.timings, error)) return fail(error);
     engine.scenes().add_request_listener([&](int build_index) { timings.load_requested(frame, build_index); });
     engine.scenes().add_listener([&](int) { timings.scene_changed(); });
+    engine.scenes().add_prepare_listener([&](Scene& s) { timings.prepared(frame, s.name()); });
+    renderer->pictures().set_raster_listener(
+        [&](const std::string& file, int w, int h) { timings.rasterized(frame, file, w, h); });
   }
+
+  // Its panels still to come are made ready while it shows; later scenes are built ahead anyway.
+  host->prefetch(*engine.scene());
 
   ReplayRecorder recorder;
   if (!options_.record.empty() && !recorder.open(options_.record, seed, step, scene_index, error)) return fail(error);

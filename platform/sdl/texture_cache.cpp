@@ -121,7 +121,10 @@ const CachedTexture* TextureCache::get(const Sprite& sprite, float scale, float 
     // A pixel short is as sharp as can be seen: drawing sizes differ by rounding.
     const bool close = near->width + 1 >= exact.width && near->height + 1 >= exact.height &&
                        near->width < 2 * exact.width && near->height < 2 * exact.height;
-    if (close || !steady(exact)) return ahead_.count(*near) ? find_or_decode(sprite, *near) : textures_.find(*near);
+    // A picture on its way in or out, a few pixels across, is not worth a raster of its own.
+    const bool tiny = std::max(exact.width, exact.height) < kMinExactSide;
+    if (close || tiny || !steady(exact))
+      return ahead_.count(*near) ? find_or_decode(sprite, *near) : textures_.find(*near);
     return find_or_decode(sprite, std::move(exact));
   }
   return find_or_decode(sprite, first_raster(sprite, scale, natural));
@@ -166,8 +169,23 @@ const SDL_Color* TextureCache::one_colour(const Sprite& sprite) {
 
 void TextureCache::begin_prefetch() {
   prefetched_ = true;
-  for (auto& [key, raster] : ahead_) abandoned_.push_back(std::move(raster));
-  ahead_.clear();
+  stale_.clear();
+  for (const auto& entry : ahead_) stale_.insert(entry.first);
+}
+
+void TextureCache::end_prefetch() {
+  for (const Key& key : stale_) {
+    const auto it = ahead_.find(key);
+    abandoned_.push_back(std::move(it->second));
+    ahead_.erase(it);
+  }
+  stale_.clear();
+  textures_.keep_shown_and_wanted();
+}
+
+void TextureCache::want(const Key& key) {
+  textures_.want(key);
+  stale_.erase(key);
 }
 
 void TextureCache::release_abandoned() {
@@ -237,8 +255,13 @@ SDL_Surface* TextureCache::load_pixels(const Sprite& sprite, int width, int heig
   }
   std::filesystem::path path;
   if (!assets_.resolve(file, path, error)) return nullptr;
-  ++decodes_;
+  count_raster(file, is_svg(file) ? width : sprite.texture_width(), is_svg(file) ? height : sprite.texture_height());
   return rasterize(path, is_svg(file), width, height, error);
+}
+
+void TextureCache::count_raster(const std::string& file, int width, int height) {
+  ++decodes_;
+  if (raster_listener_) raster_listener_(file, width, height);
 }
 
 void TextureCache::prefetch(const Sprite& sprite, float scale, float natural) {
@@ -251,18 +274,19 @@ void TextureCache::prefetch(const Sprite& sprite, float scale, float natural) {
     const float settled = std::max(scale, natural);
     const Key exact = size_at(sprite, settled);
     if (const Key* near = textures_.contains(exact) ? &exact : nearest(exact)) {
-      textures_.want(*near);
+      want(*near);
       return;
     }
-    if (ahead_.count(exact)) return;
     key = first_raster(sprite, settled, natural);
   }
-  if (textures_.contains(key)) textures_.want(key);
-  if (textures_.contains(key) || ahead_.count(key)) return;
+  if (textures_.contains(key) || ahead_.count(key)) {
+    want(key);
+    return;
+  }
   std::filesystem::path path;
   std::string error;
   if (!assets_.resolve(file, path, error)) return;  // drawing it reports why
-  ++decodes_;
+  count_raster(file, key.width, key.height);
   auto task = std::make_shared<std::packaged_task<Raster()>>([path, svg, w = key.width, h = key.height] {
     Raster r;
     r.pixels = rasterize(path, svg, w, h, r.error);
@@ -287,7 +311,7 @@ SDL_Surface* TextureCache::pick_up(const Key& key, std::string& error, bool& was
 TextureCache::~TextureCache() {
   // Jobs not begun are dropped, which breaks their futures: nothing was made for them.
   jobs_.stop();
-  begin_prefetch();
+  for (auto& [key, raster] : ahead_) abandoned_.push_back(std::move(raster));
   for (std::future<Raster>& raster : abandoned_) {
     try {
       if (SDL_Surface* pixels = raster.get().pixels) SDL_FreeSurface(pixels);

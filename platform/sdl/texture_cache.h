@@ -10,7 +10,7 @@
 //   picture growing past the largest raster it has is rasterized kGrowth larger than asked;
 // - a size drawn from a raster more than twice as large, or from one smaller by more than a pixel
 //   (drawn sizes differ by rounding), for kSteadyFrames frames running gets a raster of exactly its
-//   size, which is sharper.
+//   size, which is sharper, unless it is only a few pixels across (kMinExactSide).
 // A picture whose every pixel is one colour (an SVG the loader marked one_colour(), or a PNG found so
 // when it is decoded) is not drawn from a texture at all: one_colour() gives its colour, taken from
 // a raster a few pixels across, so that drawing fills it with exactly the pixels a texture would give.
@@ -48,6 +48,8 @@ class TextureCache {
   static constexpr int kSteadyFrames = 8;
   static constexpr float kStretch = 1.125f;
   static constexpr float kGrowth = 1.25f;
+  // Below this many pixels on its longest side a size never gets a raster of its own.
+  static constexpr int kMinExactSide = 16;
   // Longest side of a rasterized SVG; a picture drawn larger is stretched from this size.
   static constexpr int kMaxSide = 4096;
   static constexpr std::size_t kDefaultBudget = std::size_t{192} << 20;
@@ -65,11 +67,11 @@ class TextureCache {
   // Starts making, off this thread, the raster get() would make for these arguments, unless one that
   // serves them is there or under way.
   void prefetch(const Sprite& sprite, float scale, float natural = 0);
-  // A new scene's pictures are to be made ahead: those made for the scene before it and never
-  // drawn go (once finished).
+  // A new scene's pictures are to be made ahead, by prefetch() calls up to end_prefetch(). Then
+  // what was made ahead for the scene before it and is not asked for again goes (once finished),
+  // and so do textures that neither the new scene nor the picture on screen uses.
   void begin_prefetch();
-  // All of them have been asked for: what neither the new scene nor the picture on screen uses goes.
-  void end_prefetch() { textures_.keep_shown_and_wanted(); }
+  void end_prefetch();
   // Rasters being made ahead and not yet picked up.
   std::size_t prefetching() const { return ahead_.size(); }
   // The colour of every pixel of the sprite's texture, when they all have one; nullptr otherwise.
@@ -90,6 +92,9 @@ class TextureCache {
     release_abandoned();
   }
 
+  // Told of every decoding or rasterizing (ahead or not), when it is asked for.
+  using RasterListener = std::function<void(const std::string& file, int width, int height)>;
+  void set_raster_listener(RasterListener listener) { raster_listener_ = std::move(listener); }
   // How many times a file was decoded or rasterized (ahead or not).
   int decodes() const { return decodes_; }
   std::size_t size() const { return textures_.size(); }
@@ -136,6 +141,10 @@ class TextureCache {
   void release_abandoned();
   // The file's pixels at a size (a PNG's own whatever is asked), as ARGB8888, or nullptr.
   SDL_Surface* load_pixels(const Sprite& sprite, int width, int height, std::string& error);
+  // The next scene uses the texture, or the raster being made ahead, under the key.
+  void want(const Key& key);
+  // Counts a decoding or rasterizing about to be made, and tells the listener.
+  void count_raster(const std::string& file, int width, int height);
 
   SDL_Renderer* renderer_;
   AssetStore& assets_;
@@ -145,6 +154,7 @@ class TextureCache {
   bool software_ = false;
   int decodes_ = 0;
   bool prefetched_ = false;  // since the last scene started
+  RasterListener raster_listener_;
   std::uint64_t frame_ = 0;
   TextureLru<Key, KeyHash> textures_;
   std::unordered_map<Key, Streak, KeyHash> streaks_;  // only sizes asked for last frame or this one
@@ -153,6 +163,7 @@ class TextureCache {
   std::unordered_map<std::string, std::optional<SDL_Color>> colours_;  // by file, once looked at
   std::unordered_map<Key, std::future<Raster>, KeyHash> ahead_;        // prefetched, not picked up
   std::vector<std::future<Raster>> abandoned_;                         // prefetched for a scene gone
+  std::unordered_set<Key, KeyHash> stale_;  // during a prefetch: made ahead before it, not asked for yet
   BackgroundJobs jobs_{BackgroundJobs::default_threads()};
 };
 
