@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/line_renderer.h"
 
@@ -16,6 +17,23 @@ bool close_on_grid(engine::Vec2 a, engine::Vec2 b) {
 }
 
 }  // namespace
+
+engine::LineRenderer& Line::Create(engine::SceneObject& parent, const std::string& name, const std::string& tag,
+                                   engine::Color color, int sorting_order) {
+  engine::SceneObject& o = parent.scene().create_object(name, &parent);
+  o.set_tag(tag);
+  auto& line = o.add_component<engine::LineRenderer>();
+  line.set_position_count(2);
+  line.set_start_width(kWidth);
+  line.set_end_width(kWidth);
+  line.set_start_color(color);
+  line.set_end_color(color);
+  line.set_num_cap_vertices(kCapVertices);
+  line.set_sorting_order(sorting_order);
+  line.set_use_world_space(true);
+  o.add_component<Line>();
+  return line;
+}
 
 void Line::start() { _lineRender = object().get_component<engine::LineRenderer>(); }
 

@@ -3,7 +3,10 @@
 // object, position 1 the end object, every frame. While DelLine is set (a game has ended), every
 // line shrinks towards its start by steps of LineDrawSpeed and removes its own object once its ends
 // meet. The line's look is its object's LineRenderer, taken when the component starts.
+#include <string>
+
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/data/type_registry.h"
 
 namespace engine {
@@ -15,6 +18,16 @@ namespace vetrik {
 
 class Line : public engine::Component {
  public:
+  // How every game's link lines look: 30 units wide with round caps of 5 vertices, in world space.
+  static constexpr float kWidth = 30;
+  static constexpr int kCapVertices = 5;
+  static constexpr engine::Color kColor = engine::Color::rgba8(0, 82, 132, 255);
+
+  // A new link line: an object named `name` under `parent`, tagged, with two points, the look above
+  // in `color`, and a Line. Returns its renderer.
+  static engine::LineRenderer& Create(engine::SceneObject& parent, const std::string& name, const std::string& tag,
+                                      engine::Color color = kColor, int sorting_order = 0);
+
   // Shared by every line: set by a game when it ends.
   static float LineDrawSpeed() { return _lineDrawSpeed; }
   static void LineDrawSpeed(float value) { _lineDrawSpeed = value; }

@@ -25,12 +25,10 @@ namespace {
 
 constexpr const char* kType = "MolekulaGazGameController";
 constexpr const char* kLineName = "Line";
-constexpr engine::Color kLineColor = engine::Color::rgba8(0, 82, 132, 255);
 constexpr engine::Color kPravColor{0, 1, 0, 1};
 constexpr engine::Color kNePravColor{1, 0, 0, 1};
 // Link lines draw over the background picture and under the atoms.
 constexpr int kLineSortingOrder = -1;
-constexpr int kLineCapVertices = 5;
 
 AtomImageController& image(engine::SceneObject* picture) { return *picture->get_component<AtomImageController>(); }
 
@@ -100,19 +98,7 @@ void MolekulaGazGameController::SetInterface() {
 }
 
 void MolekulaGazGameController::createLine() {
-  engine::SceneObject& o = scene().create_object(kLineName + std::to_string(_currLines), &object());
-  o.set_tag(kTagLine);
-  auto& line = o.add_component<engine::LineRenderer>();
-  line.set_position_count(2);
-  line.set_start_width(kLineWidth);
-  line.set_end_width(kLineWidth);
-  line.set_start_color(kLineColor);
-  line.set_end_color(kLineColor);
-  line.set_num_cap_vertices(kLineCapVertices);
-  line.set_sorting_order(kLineSortingOrder);
-  line.set_use_world_space(true);
-  o.add_component<Line>();
-  _line = &line;
+  _line = &Line::Create(object(), kLineName + std::to_string(_currLines), kTagLine, Line::kColor, kLineSortingOrder);
 }
 
 void MolekulaGazGameController::DestroyLine() {

@@ -33,7 +33,6 @@ class MolekulaGazGameController : public GameController {
   static constexpr int kPartnerPictures = 4;
   // Pictures taken by the right atoms of one central and one partner record.
   static constexpr int kRightPictures = 1 + kPartnerPictures;
-  static constexpr float kLineWidth = 30;
   static constexpr float kWrongLinkTime = 0.9f;
   static constexpr float kShrinkFactor = 17.77f;
   static constexpr const char* kTagAtomImage = "AtomImage";

@@ -22,8 +22,6 @@ namespace vetrik {
 namespace {
 
 constexpr const char* kType = "PoiskSlovaGameController";
-constexpr float kLineWidth = 30;
-constexpr int kCapVertices = 5;
 // How fast the found words' lines shrink away at the end, per second of the frame that ends the game.
 constexpr float kDelLineSpeed = 50;
 
@@ -160,20 +158,7 @@ void PoiskSlovaGameController::SetColor(engine::Color c) {
     }
 }
 
-void PoiskSlovaGameController::createLine() {
-  engine::SceneObject& o = scene().create_object(current_line_name(), &object());
-  o.set_tag(kLineTag);
-  auto& line = o.add_component<engine::LineRenderer>();
-  line.set_position_count(2);
-  line.set_start_width(kLineWidth);
-  line.set_end_width(kLineWidth);
-  line.set_start_color(kLineColor);
-  line.set_end_color(kLineColor);
-  line.set_num_cap_vertices(kCapVertices);
-  line.set_use_world_space(true);
-  o.add_component<Line>();
-  _line = &line;
-}
+void PoiskSlovaGameController::createLine() { _line = &Line::Create(object(), current_line_name(), kLineTag, kLineColor); }
 
 void PoiskSlovaGameController::InitForEndGame() {
   Line::LineDrawSpeed(engine().time().delta_time() * kDelLineSpeed);
