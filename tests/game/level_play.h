@@ -276,12 +276,14 @@ inline bool win(engine::Harness& h, Game g) {
   }
   return false;
 }
-// Level 2, loaded and at its first sentence, up to the game taking input: every game before it
-// started and won, every dialogue read.
-inline bool reach(engine::Harness& h, Game g) {
+// Level 2, loaded and at its first sentence, up to the dialogue before the game: every game before
+// it started and won.
+inline bool play_up_to(engine::Harness& h, Game g) {
   for (int before = 0; before < static_cast<int>(g); ++before)
     if (!start_game(h, static_cast<Game>(before)) || !win(h, static_cast<Game>(before))) return false;
-  return start_game(h, g);
+  return true;
 }
+// The same, on to the game taking input.
+inline bool reach(engine::Harness& h, Game g) { return play_up_to(h, g) && start_game(h, g); }
 
 }  // namespace level_play
