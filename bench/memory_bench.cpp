@@ -13,11 +13,11 @@
 #include "app/register_game_types.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
-#include "engine/io/key.h"
 #include "games/pairs/card_image_controller.h"
 #include "games/pairs/memory_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
+#include "tests/game/level_play.h"
 
 namespace {
 
@@ -39,24 +39,15 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int kLevel2 = 5;
-
-// Level 2 read to the memory cards and their rules closed: the opening has begun.
+// Level 2 played to the memory cards and their rules closed: the opening has begun.
 bool reach_the_cards(engine::Harness& h) {
-  if (!h.load_scene(kLevel2)) return false;
+  if (!h.load_scene(level_play::kLevel2)) return false;
   h.step();
-  auto rules_ready = [&] {
-    auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-    engine::SceneObject* rules = h.find("/LevelMainCanvas/PravilaGamePanel");
-    return canvas && rules && rules->active_in_hierarchy() && canvas->PravilaIsReady();
-  };
-  for (int frame = 0; frame < 60 * 120 && !rules_ready(); frame += 12) {
-    h.press_key(engine::Key::Space);
-    h.step(10);
-  }
-  if (!rules_ready()) return false;
-  h.press_key(engine::Key::Return);
-  return true;
+  using level_play::Game;
+  return level_play::play_up_to(h, Game::Memory) &&
+         level_play::read_dialogue_until(h, [&] { return level_play::active(h, level_play::panel(Game::Memory)) &&
+                                                         level_play::rules_ready(h); }) &&
+         level_play::close_rules(h);
 }
 
 void BM_MemoryOpeningFrame(benchmark::State& state) {

@@ -10,11 +10,10 @@
 
 #include "app/application_controller.h"
 #include "app/register_game_types.h"
-#include "engine/io/key.h"
-#include "games/lines/atom_image_controller.h"
 #include "games/lines/molekula_gaz_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
+#include "tests/game/level_play.h"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -35,37 +34,25 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using vetrik::AtomImageController;
-
-engine::SceneObject* find_kind(vetrik::MolekulaGazGameController& game, bool prav, bool osn, int n) {
-  for (engine::SceneObject* o : game.AtomsImages()) {
-    const auto& a = o->get_component<AtomImageController>()->Atom();
-    if (a.EstPrav() == prav && a.EstOsnovnoy() == osn && n-- == 0) return o;
-  }
-  return nullptr;
-}
-
 void BM_MoleculeFrameFourLines(benchmark::State& state) {
   vetrik::register_game_types();
   vetrik::ApplicationController::Reset();
   engine::HarnessOptions options;
   options.content_root = VETRIK_CONTENT_DIR;
   engine::Harness h(options);
-  if (!h.load_scene(5)) {
+  if (!h.load_scene(level_play::kLevel2)) {
     state.SkipWithError("level 2 did not load");
     return;
   }
-  auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-  for (int i = 0; i < 600 && !(canvas->PravilaIsReady() && h.find("/LevelMainCanvas/PravilaGamePanel")->active_in_hierarchy()); ++i) {
-    h.press_key(engine::Key::Space);
-    h.step(10);
+  h.step();
+  if (!level_play::reach(h, level_play::Game::Molecule)) {
+    state.SkipWithError("the molecule's rules never came");
+    return;
   }
-  h.press_key(engine::Key::Return);
-  h.step(30);
   auto& game = *h.component<vetrik::MolekulaGazGameController>("/MolekulaGazGame");
-  engine::SceneObject* c = find_kind(game, true, true, 0);
+  engine::SceneObject* c = level_play::atom_picture(h, level_play::Atom::Central);
   for (int k = 0; k < 3; ++k) {
-    engine::SceneObject* partner = find_kind(game, true, false, k);
+    engine::SceneObject* partner = level_play::atom_picture(h, level_play::Atom::Partner, k);
     h.pointer_down(c->world_position());
     h.step();
     h.pointer_up(partner->world_position());

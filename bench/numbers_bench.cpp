@@ -13,12 +13,12 @@
 #include "app/camera_crop.h"
 #include "app/register_game_types.h"
 #include "engine/core/engine.h"
-#include "engine/io/key.h"
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"
 #include "games/choice/chislo_image_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
+#include "tests/game/level_play.h"
 
 namespace {
 
@@ -41,8 +41,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int kLevel2 = 5;
-
 void BM_NumbersTapping(benchmark::State& state) {
   vetrik::register_game_types();
   vetrik::ApplicationController::Reset();
@@ -50,24 +48,15 @@ void BM_NumbersTapping(benchmark::State& state) {
   engine::HarnessOptions options;
   options.content_root = VETRIK_CONTENT_DIR;
   engine::Harness h(options);
-  if (!h.load_scene(kLevel2)) {
+  if (!h.load_scene(level_play::kLevel2)) {
     state.SkipWithError("level 2 did not load");
     return;
   }
-  auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-  auto ready = [&] {
-    auto* rules = h.find("/LevelMainCanvas/PravilaGamePanel");
-    return rules && rules->active_in_hierarchy() && canvas->PravilaIsReady();
-  };
-  for (int frame = 0; frame < 60 * 120 && !ready(); frame += 12) {
-    h.press_key(engine::Key::Space);
-    h.step(10);
-  }
-  if (!ready()) {
+  h.step();
+  if (!level_play::reach(h, level_play::Game::Numbers)) {
     state.SkipWithError("the numbers' rules never came");
     return;
   }
-  h.press_key(engine::Key::Return);
   auto& game = *h.component<vetrik::ChislaGameController>("/ChislaGame");
   engine::SceneObject* first = nullptr;
   for (engine::SceneObject* tile : game.chisla_image())

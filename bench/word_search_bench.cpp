@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -16,11 +15,11 @@
 #include "app/camera_crop.h"
 #include "app/register_game_types.h"
 #include "engine/core/scene_object.h"
-#include "engine/io/key.h"
 #include "games/lines/poisk_slova_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"
 #include "platform/headless/harness.h"
+#include "tests/game/level_play.h"
 
 namespace {
 
@@ -43,11 +42,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-bool step_until(engine::Harness& h, const std::function<bool()>& done, int max_frames) {
-  for (int i = 0; i < max_frames && !done(); ++i) h.step();
-  return done();
-}
-
 void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
   vetrik::register_game_types();
   vetrik::ApplicationController::Reset();
@@ -55,19 +49,14 @@ void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
   engine::HarnessOptions options;
   options.content_root = VETRIK_CONTENT_DIR;
   engine::Harness h(options);
-  if (!h.load_scene(5)) {
+  if (!h.load_scene(level_play::kLevel2)) {
     state.SkipWithError("level 2 does not load");
     return;
   }
+  h.step();
   auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-  const auto rules_ready = [&] { return h.find("/LevelMainCanvas/PravilaGamePanel") && canvas->PravilaIsReady(); };
-  for (int frame = 0; frame < 60 * 120 && !rules_ready(); frame += 12) {
-    h.press_key(engine::Key::Space);
-    h.step(10);
-  }
-  h.press_key(engine::Key::Return);
   auto* game = h.component<vetrik::PoiskSlovaGameController>("/PoiskSlovaGame");
-  if (!game || !step_until(h, [&] { return canvas->GameIsStart(); }, 60)) {
+  if (!game || !level_play::reach(h, level_play::Game::Words) || !canvas->GameIsStart()) {
     state.SkipWithError("the word search never became playable");
     return;
   }

@@ -1,6 +1,6 @@
-// The memory cards of level 2 from the real content, through the headless harness: the opening
-// dialogue read to the rules, every pair found for the closing dialogue, and three wrong pairs for
-// the restart panel and a fresh deal.
+// The memory cards of level 2 from the real content, through the headless harness: the games before
+// them won and the dialogue read to the rules, every pair found for the dialogue before the word
+// search, and three wrong pairs for the restart panel and a fresh deal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/io/key.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
+#include "game/level_play.h"
 #include "games/pairs/card_image_controller.h"
 #include "games/pairs/memory_game_controller.h"
 #include "level/level_canvas_controller.h"
@@ -18,7 +19,6 @@ namespace {
 
 using vetrik::CardImageController;
 
-constexpr int kLevel2 = 5;
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 
 class RealMemory : public game_test::GameTest {
@@ -27,46 +27,22 @@ class RealMemory : public game_test::GameTest {
 
   vetrik::MemoryGameController& game() { return *h.component<vetrik::MemoryGameController>("/MemoryGame"); }
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
-  std::vector<CardImageController*> cards() {
-    std::vector<CardImageController*> out;
-    for (engine::SceneObject* o : game().image_cards()) out.push_back(o->get_component<CardImageController>());
-    return out;
-  }
-  bool rules_ready() { return active("/LevelMainCanvas/PravilaGamePanel") && canvas().PravilaIsReady(); }
-  // Level 2 up to its memory cards taking input: the dialogue read with Space as a child does, the
-  // rules closed with Return, the opening (every picture on show, then face down) over.
+  std::vector<CardImageController*> cards() { return level_play::cards(h); }
+  // Level 2 up to its memory cards taking input: the games before them won, the dialogue read with
+  // Space as a child does, the rules closed with Return, the opening (every picture on show, then
+  // face down) over.
   void reach_the_cards() {
-    ASSERT_NO_FATAL_FAILURE(load(kLevel2));
-    for (int frame = 0; frame < 60 * 120 && !rules_ready(); frame += 12) {
-      h.press_key(engine::Key::Space);
-      h.step(10);
-    }
-    ASSERT_TRUE(rules_ready()) << "the memory cards' rules never came";
-    h.press_key(engine::Key::Return);
-    ASSERT_FALSE(active("/LevelMainCanvas/PravilaGamePanel"));
-    ASSERT_TRUE(step_until([&] { return !game().DoNot(); }, 60 * 6)) << "the opening never ended";
+    ASSERT_NO_FATAL_FAILURE(load(level_play::kLevel2));
+    ASSERT_TRUE(level_play::reach(h, level_play::Game::Memory)) << "the memory cards never took input";
   }
-  void turn(CardImageController* card, float seconds) {
-    ASSERT_TRUE(h.tap(card->object().path()));
-    h.step_seconds(seconds);
-  }
-  CardImageController* face_down(int skip_pair) {
-    for (CardImageController* c : cards())
-      if (!c->EstVybran() && c->Card().Index() != skip_pair) return c;
-    return nullptr;
-  }
-  void wrong_pair() {
-    CardImageController* first = face_down(0);
-    turn(first, 0.5f);
-    turn(face_down(first->Card().Index()), 2.5f);
-  }
+  void turn(CardImageController* card, float seconds) { ASSERT_TRUE(level_play::turn(h, card, seconds)); }
   std::string shown(CardImageController* card) {
     const auto& sprite = card->object().get_component<engine::Image>()->sprite();
     return sprite ? sprite->path() : std::string();
   }
 };
 
-TEST_F(RealMemory, EveryPairFoundWithoutAMistakeLeadsToTheClosingDialogue) {
+TEST_F(RealMemory, EveryPairFoundWithoutAMistakeLeadsToTheWordSearchDialogue) {
   ASSERT_NO_FATAL_FAILURE(reach_the_cards());
   ASSERT_EQ(cards().size(), 12u);
   EXPECT_EQ(game().pairs_dealt(), 6);
@@ -79,7 +55,7 @@ TEST_F(RealMemory, EveryPairFoundWithoutAMistakeLeadsToTheClosingDialogue) {
   }
   EXPECT_EQ(CardImageController::EndGameCount(), 6);
   ASSERT_TRUE(step_until([&] { return !active("/MemoryGame"); }));
-  EXPECT_TRUE(active("/EndDialoguePanel"));
+  EXPECT_TRUE(active("/WordsDialoguePanel"));
   EXPECT_FALSE(active(kRestart));
   EXPECT_EQ(canvas().KolOshibok(), 0);
   EXPECT_FALSE(canvas().EstRestart());
@@ -87,7 +63,7 @@ TEST_F(RealMemory, EveryPairFoundWithoutAMistakeLeadsToTheClosingDialogue) {
 
 TEST_F(RealMemory, ThreeWrongPairsBringTheRestartPanelAndConfirmingDealsAgain) {
   ASSERT_NO_FATAL_FAILURE(reach_the_cards());
-  for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(wrong_pair());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(level_play::wrong_pair(h));
   ASSERT_TRUE(step_until([&] { return active(kRestart); }));
   EXPECT_FALSE(active("/MemoryGame"));
   ASSERT_TRUE(h.tap("RestartButton"));
@@ -95,7 +71,7 @@ TEST_F(RealMemory, ThreeWrongPairsBringTheRestartPanelAndConfirmingDealsAgain) {
   EXPECT_TRUE(active("/MemoryGame"));
   EXPECT_TRUE(canvas().EstRestart());
   EXPECT_EQ(canvas().KolOshibok(), 3);
-  ASSERT_TRUE(step_until([&] { return rules_ready(); }));
+  ASSERT_TRUE(step_until([&] { return level_play::rules_ready(h); }));
   for (CardImageController* c : cards()) {
     EXPECT_FALSE(c->EstVybran());
     EXPECT_EQ(shown(c), "pictures/games/memory/card_back.svg");

@@ -1,6 +1,6 @@
 // The gas molecule as a child plays it in the real level 2: reached through the opening dialogue,
-// four right links to the closing dialogue and the award, and two wrong links to the restart panel
-// and a fresh game after «Ещё раз».
+// four right links to the dialogue before the numbers and on to that game, and two wrong links to the
+// restart panel and a fresh game after «Ещё раз».
 #include <gtest/gtest.h>
 
 #include "game/games/molecule_fixture.h"
@@ -13,21 +13,18 @@ using molecule_test::kRestart;
 
 class MoleculeGame : public molecule_test::MoleculeFixture {};
 
-TEST_F(MoleculeGame, FourRightLinksLeadToTheClosingDialogueAndTheAward) {
+TEST_F(MoleculeGame, FourRightLinksLeadToTheNumbersDialogueAndOnToTheNumbers) {
   reach_molecule();
   engine::SceneObject* c = picture(Kind::Central);
   drag(c, picture(Kind::Partner, 0));
   drag(picture(Kind::Partner, 1), c);
   drag(c, picture(Kind::Partner, 2));
   drag(c, picture(Kind::Partner, 3));
-  ASSERT_TRUE(step_until([&] { return active("/EndDialoguePanel"); }, 300));
+  ASSERT_TRUE(step_until([&] { return active("/NumbersDialoguePanel"); }, 300));
   EXPECT_FALSE(active(kGame));
   EXPECT_TRUE(lines().empty());
-  for (int frame = 0; frame < 60 * 60 && !active("/LevelMainCanvas/EndGamePanel"); frame += 12) {
-    h.press_key(engine::Key::Space);
-    h.step(10);
-  }
-  EXPECT_TRUE(active("/LevelMainCanvas/EndGamePanel"));
+  EXPECT_EQ(canvas().KolOshibok(), 0);
+  EXPECT_TRUE(level_play::start_game(h, level_play::Game::Numbers)) << "the numbers never came";
 }
 
 TEST_F(MoleculeGame, TwoWrongLinksRestartTheGameAfresh) {

@@ -1,27 +1,22 @@
 // The numbers game of level 2 as a child meets it, from the real content through the headless
-// harness: the opening dialogue read, the rules closed, the tiles tapped from the smallest number to
-// the largest up to the closing dialogue and the award, and the one mistake that brings the restart
-// panel and a new layout.
+// harness: the molecule before it won and the dialogue read, the rules closed, the tiles tapped from
+// the smallest number to the largest up to the dialogue before the memory cards, and the one mistake
+// that brings the restart panel and a new layout.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/camera_crop.h"
-#include "app/scene_numbers.h"
 #include "engine/anim/animation.h"
-#include "engine/io/key.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
+#include "game/level_play.h"
 #include "games/choice/chisla_game_controller.h"
-#include "games/choice/chislo.h"
-#include "games/choice/chislo_image_controller.h"
 #include "level/level_canvas_controller.h"
 
 namespace {
 
-constexpr int kLevel2 = vetrik::scenes::kFirstLevel + 1;
 constexpr const char* kGame = "/ChislaGame";
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 
@@ -31,40 +26,16 @@ class RealNumbers : public game_test::GameTest {
 
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
   vetrik::ChislaGameController& game() { return *h.component<vetrik::ChislaGameController>(kGame); }
-  bool rules_ready() { return active("/LevelMainCanvas/PravilaGamePanel") && canvas().PravilaIsReady(); }
-  // Reads the dialogue as a child does who presses Space every few frames, until the condition holds.
-  bool read_dialogue_until(const std::function<bool()>& done, int max_frames = 60 * 120) {
-    for (int frame = 0; frame < max_frames; frame += 12) {
-      if (done()) return true;
-      h.press_key(engine::Key::Space);
-      h.step(10);
-    }
-    return done();
-  }
-  // Closes the rules with Return once they may be closed.
-  void close_rules() {
-    ASSERT_TRUE(step_until([&] { return rules_ready(); }));
-    h.press_key(engine::Key::Return);
-    ASSERT_FALSE(active("/LevelMainCanvas/PravilaGamePanel"));
-  }
-  // Level 2 up to its numbers game being playable. When the level's games are put in order, the
-  // games before this one are played here.
+  // Level 2 up to its numbers game being playable: the molecule before it won.
   void reach_the_numbers() {
-    ASSERT_NO_FATAL_FAILURE(load(kLevel2));
-    ASSERT_TRUE(read_dialogue_until([&] { return active(kGame) && rules_ready(); })) << "the numbers' rules never came";
-    close_rules();
+    ASSERT_NO_FATAL_FAILURE(load(level_play::kLevel2));
+    ASSERT_TRUE(level_play::reach(h, level_play::Game::Numbers)) << "the numbers' rules never came";
   }
-  // The tiles from the smallest number to the largest.
-  std::vector<engine::SceneObject*> tiles_in_order() {
-    std::vector<engine::SceneObject*> out(game().chisla_image().size());
-    for (engine::SceneObject* tile : game().chisla_image())
-      out.at(static_cast<std::size_t>(tile->get_component<vetrik::ChisloImageController>()->Chislo()->Index())) = tile;
-    return out;
-  }
+  std::vector<engine::SceneObject*> tiles_in_order() { return level_play::tiles_in_order(h); }
   std::string picture(engine::SceneObject& tile) { return tile.child(1)->get_component<engine::Image>()->sprite()->path(); }
 };
 
-TEST_F(RealNumbers, TheTilesTappedFromOneToTenWinAndTheClosingDialogueLeadsToTheAward) {
+TEST_F(RealNumbers, TheTilesTappedFromOneToTenWinAndTheLevelGoesOnToTheMemoryCards) {
   ASSERT_NO_FATAL_FAILURE(reach_the_numbers());
   const auto tiles = tiles_in_order();
   ASSERT_EQ(tiles.size(), 6u);
@@ -79,10 +50,8 @@ TEST_F(RealNumbers, TheTilesTappedFromOneToTenWinAndTheClosingDialogueLeadsToThe
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   EXPECT_FALSE(active(kRestart));
   EXPECT_EQ(canvas().KolOshibok(), 0);
-  ASSERT_TRUE(read_dialogue_until([&] { return active("/LevelMainCanvas/EndGamePanel"); }))
-      << "the closing dialogue never led to the award";
-  h.step_seconds(4.0f);
-  EXPECT_EQ(h.store().get("Level2", -1), 3);
+  EXPECT_TRUE(active("/MemoryDialoguePanel"));
+  EXPECT_TRUE(level_play::start_game(h, level_play::Game::Memory)) << "the memory cards never came";
 }
 
 TEST_F(RealNumbers, OneTapOutOfOrderBringsTheRestartPanelAndConfirmingLaysTheNumbersAgain) {
@@ -101,7 +70,7 @@ TEST_F(RealNumbers, OneTapOutOfOrderBringsTheRestartPanelAndConfirmingLaysTheNum
   h.step();
   EXPECT_TRUE(active(kGame));
   EXPECT_TRUE(canvas().EstRestart());
-  close_rules();
+  ASSERT_TRUE(level_play::close_rules(h));
   EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/KolvoText"), "0/1");
   for (engine::SceneObject* tile : game().chisla_image())
     EXPECT_EQ(tile->get_component<engine::Image>()->color(), engine::Color{}) << tile->path();

@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
+#include "game/level_play.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/choice/vopros.h"
 #include "level/level_canvas_controller.h"
@@ -42,64 +43,21 @@ class RealGame : public game_test::GameTest {
     ASSERT_TRUE(step_until([&] { return active(object); })) << object;
     ASSERT_TRUE(h.tap(object)) << object;
   }
-  // Reads the dialogue as a child does who presses Space whenever the sentence is complete (and
-  // sometimes while it is still typing, to see it all at once), until the condition holds.
-  bool read_dialogue_until(const std::function<bool()>& done, int max_frames = 60 * 120) {
-    for (int frame = 0; frame < max_frames; frame += 12) {
-      if (done()) return true;
-      h.press_key(engine::Key::Space);
-      h.step(10);
-    }
-    return done();
-  }
-  bool rules_ready() {
-    auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-    return canvas && active("/LevelMainCanvas/PravilaGamePanel") && canvas->PravilaIsReady();
-  }
-  vetrik::ViktorinaController& quiz() { return *h.component<vetrik::ViktorinaController>("/ViktorinaGame"); }
+  bool read_dialogue_until(const std::function<bool()>& done) { return level_play::read_dialogue_until(h, done); }
+  vetrik::ViktorinaController& quiz() { return level_play::quiz(h); }
   int slot(bool right) {
-    const auto& answers = quiz().tek_vopros()->Otvety();
-    for (int k = 0; k < 4; ++k) {
-      const auto& a = answers[static_cast<std::size_t>(k)];
-      if (a.EstTrue() == right && !a.Text().empty()) return k;
-    }
-    ADD_FAILURE() << "no " << (right ? "right" : "wrong") << " answer on show";
-    return 0;
+    const int k = level_play::answer_slot(h, right);
+    EXPECT_GE(k, 0) << "no " << (right ? "right" : "wrong") << " answer on show";
+    return k < 0 ? 0 : k;
   }
-  // Closes the rules with Return, as the keyboard shortcut allows.
-  void close_rules() {
-    ASSERT_TRUE(step_until([&] { return rules_ready(); }));
-    h.press_key(engine::Key::Return);
-    ASSERT_FALSE(active("/LevelMainCanvas/PravilaGamePanel"));
-  }
-  // Answers with the keys 1 to 4 and waits for the reaction.
-  void answer(bool right) {
-    const int k = slot(right);
-    h.press_key(static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + k));
-    h.step_seconds(1.5f);
-  }
+  void close_rules() { ASSERT_TRUE(level_play::close_rules(h)); }
+  void answer(bool right) { ASSERT_TRUE(level_play::answer(h, right)); }
   // Level 1 from its first sentence: the opening dialogue, the quiz with the mistakes asked for
   // (three more make it start again), the closing dialogue, the award.
   void play_level1(int mistakes) {
     ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel); }, 600));
-    ASSERT_TRUE(read_dialogue_until([&] { return rules_ready(); })) << "the quiz's rules never came";
-    close_rules();
-    int made = 0;
-    for (int answers = 0; active("/ViktorinaGame"); ++answers) {
-      ASSERT_LT(answers, 40) << "the quiz does not end";
-      if (made < mistakes) {
-        answer(false);
-        ++made;
-        if (made % 3 == 0) {
-          ASSERT_TRUE(step_until([&] { return active("/LevelMainCanvas/RestartGamePanel"); }));
-          ASSERT_TRUE(h.tap("RestartButton"));
-          h.step();
-          close_rules();
-        }
-      } else {
-        answer(true);
-      }
-    }
+    ASSERT_TRUE(level_play::start_game(h, level_play::Game::Quiz)) << "the quiz's rules never came";
+    ASSERT_TRUE(level_play::play_quiz(h, mistakes)) << "the quiz does not end";
     ASSERT_TRUE(read_dialogue_until([&] { return active("/LevelMainCanvas/EndGamePanel"); }))
         << "the closing dialogue never led to the award";
     h.step_seconds(4.0f);  // the logos come in one after another
@@ -107,7 +65,7 @@ class RealGame : public game_test::GameTest {
   // Level 1 up to its quiz being playable: the opening dialogue read, the rules closed.
   void reach_the_quiz() {
     ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
-    ASSERT_TRUE(read_dialogue_until([&] { return rules_ready(); })) << "the quiz's rules never came";
+    ASSERT_TRUE(read_dialogue_until([&] { return level_play::rules_ready(h); })) << "the quiz's rules never came";
     close_rules();
   }
   std::set<std::string> questions_asked() {

@@ -152,6 +152,30 @@ constexpr std::array<Note, 45> level1_melody{{
     {45, 1.5, 79, 0.8},                                                               // G, let ring
 }};
 
+constexpr std::array<Chord, 10> level2_chords{{{0, 4, {50, 54, 57}, 38},    // D
+                                               {4, 4, {50, 54, 59}, 47},    // Bm
+                                               {8, 4, {50, 55, 59}, 43},    // G
+                                               {12, 4, {49, 52, 57}, 45},   // A
+                                               {16, 4, {50, 54, 57}, 38},   // D
+                                               {20, 4, {49, 54, 57}, 42},   // F#m
+                                               {24, 4, {50, 55, 59}, 43},   // G
+                                               {28, 4, {52, 55, 59}, 40},   // Em
+                                               {32, 4, {49, 52, 57}, 45},   // A
+                                               {36, 2, {50, 54, 57}, 38}}};  // D, let ring
+
+constexpr std::array<Note, 33> level2_melody{{
+    {0, 1, 74, 0.8},    {1, 1, 78, 0.7},    {2, 2, 81, 0.85},                         // D
+    {4, 1, 83, 0.8},    {5, 1, 81, 0.7},    {6, 2, 78, 0.75},                         // Bm
+    {8, 1, 79, 0.8},    {9, 1, 83, 0.7},    {10, 1.5, 86, 0.85},{11.5, 0.5, 85, 0.6}, // G
+    {12, 2, 81, 0.8},   {14, 2, 76, 0.7},                                             // A
+    {16, 1, 74, 0.8},   {17, 1, 78, 0.7},   {18, 1, 81, 0.7},   {19, 1, 86, 0.8},     // D
+    {20, 1.5, 85, 0.8}, {21.5, 0.5, 81, 0.6},{22, 2, 78, 0.75},                       // F#m
+    {24, 1, 79, 0.8},   {25, 1, 83, 0.7},   {26, 1, 86, 0.8},   {27, 1, 83, 0.7},     // G
+    {28, 1, 79, 0.8},   {29, 1, 76, 0.7},   {30, 2, 83, 0.8},                         // Em
+    {32, 1, 81, 0.8},   {33, 1, 85, 0.7},   {34, 1, 88, 0.8},   {35, 1, 85, 0.7},     // A
+    {36, 3, 86, 0.85},                                                                // D, let ring
+}};
+
 }  // namespace
 
 Samples render_title_music() {
@@ -196,6 +220,29 @@ Samples render_level1_music() {
   }
   for (const Note& n : level1_melody) {
     add_celesta(mix, tempo.seconds(n.beat), tempo.seconds(n.beats), n.midi, 0.5 * n.velocity, 0.6);
+  }
+  return finish_loop(std::move(mix), tempo, beats);
+}
+
+Samples render_level2_music() {
+  const Tempo tempo(75.0);
+  constexpr double beats = 40.0;
+  Samples mix = loop_buffer(tempo, beats);
+  const Envelope pad_env{.attack = 0.5, .decay = 0.0, .sustain = 1.0, .release = 1.2};
+  const Envelope bass_env{.attack = 0.02, .decay = 1.2, .sustain = 0.3, .release = 0.5};
+  for (std::size_t i = 0; i < level2_chords.size(); ++i) {
+    const Chord& c = level2_chords[i];
+    const double start = tempo.seconds(c.beat);
+    add_pad(mix, start, tempo.seconds(c.beats), c.notes, 0.08, pad_env);
+    add_bass(mix, start, tempo.seconds(c.beats), c.bass, 0.2, bass_env);
+    // Bubbles rising: two faint high bells at the end of every other bar, the second a fifth higher.
+    if (i % 2 == 1) {
+      add_celesta(mix, tempo.seconds(c.beat + 3.0), 0.2, c.notes[1] + 36.0, 0.05, 0.25);
+      add_celesta(mix, tempo.seconds(c.beat + 3.5), 0.2, c.notes[1] + 43.0, 0.05, 0.25);
+    }
+  }
+  for (const Note& n : level2_melody) {
+    add_marimba(mix, tempo.seconds(n.beat), tempo.seconds(n.beats), n.midi, 0.45 * n.velocity, 0.35);
   }
   return finish_loop(std::move(mix), tempo, beats);
 }

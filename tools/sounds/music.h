@@ -11,4 +11,8 @@ Samples render_title_music();
 // a few high twinkles, for a wintry level.
 Samples render_level1_music();
 
+// D major, 75 bpm, 10 bars of 4/4 (32 s): a marimba tune over a soft pad and bass, with faint high
+// bells rising like bubbles, for the level about what gas is.
+Samples render_level2_music();
+
 }  // namespace vetrik::sounds

@@ -10,7 +10,7 @@ namespace vetrik::sounds {
 namespace {
 
 // Keep in step with the list of outputs in tools/sounds/CMakeLists.txt.
-constexpr std::array<SoundInfo, 10> catalog{{
+constexpr std::array<SoundInfo, 11> catalog{{
     {"press.wav", false, render_press},
     {"release.wav", false, render_release},
     {"right.wav", false, render_right},
@@ -21,6 +21,7 @@ constexpr std::array<SoundInfo, 10> catalog{{
     {"locked.wav", false, render_locked},
     {"music_title.wav", true, render_title_music},
     {"music_level1.wav", true, render_level1_music},
+    {"music_level2.wav", true, render_level2_music},
 }};
 
 }  // namespace

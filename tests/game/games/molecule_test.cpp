@@ -142,7 +142,7 @@ TEST_F(MoleculeTest, FourRightLinksWinAndTheLinesShrinkTowardsTheirStartsAndVani
   EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
   h.step(20);
   EXPECT_TRUE(lines().empty());
-  ASSERT_TRUE(step_until([&] { return active("/EndDialoguePanel"); }, 300));
+  ASSERT_TRUE(step_until([&] { return active("/NumbersDialoguePanel"); }, 300));
   EXPECT_FALSE(vetrik::Line::DelLine());
 }
 
