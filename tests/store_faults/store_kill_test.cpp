@@ -36,7 +36,11 @@ constexpr int kKills = 300;
 // Enough entries that a write takes a while to cut, and a mix of two states shows.
 constexpr int kKeys = 64;
 
-std::string key_of(int write) { return "k" + std::to_string(write % kKeys); }
+std::string key_of(int write) {
+  std::string key = "k";
+  key += std::to_string(write % kKeys);
+  return key;
+}
 
 // The writes of a child, numbered from 1: write n sets one key to a value that tells round and write.
 int value_of(int round, int write) { return round * 1'000'000 + write; }
