@@ -27,7 +27,7 @@ void TextJustified::reflect(engine::TypeBuilder<TextJustified>& t) {
   t.base<engine::Text>().field("m_Justified", &TextJustified::m_Justified, false);
 }
 
-std::string TextJustified::text() const {
+const std::string& TextJustified::text() const {
   if (!m_Justified) return _text;
   if (_text != m_lastJustifiedText) {
     m_lastJustifiedText = _text;

@@ -27,7 +27,7 @@ class TextJustified : public engine::Text {
 
   // What the label draws: the raw text, or (justifying) the justified text, recomputed first when the
   // raw text changed since the last computation.
-  std::string text() const override;
+  const std::string& text() const override;
 
   // Captures the label's settings for its current rect and justifies the raw text with them.
   void StartJustification() const;

@@ -14,7 +14,9 @@ DrawItem& DrawList::add(DrawKind kind, const DrawKey& key, Color color, const Dr
   item.font.clear();
   item.font_size = 0;
   item.line_height = 0;
-  item.lines.clear();
+  // A text item sets its lines itself, over the ones the slot held, so their strings keep their
+  // buffers from frame to frame.
+  if (kind != DrawKind::Text) item.lines.clear();
   item.vertices.clear();
   item.vertex_colors.clear();
   item.indices.clear();

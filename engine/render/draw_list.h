@@ -56,7 +56,8 @@ struct DrawState {
 class DrawList {
  public:
   // A new item with the common fields filled: key, colour with the state's alpha multiplied in, clip.
-  // The reference holds until the next add.
+  // The reference holds until the next add. A text item keeps the lines its slot held last frame, for
+  // their strings' buffers: its emitter sizes them (resize) and sets each one.
   DrawItem& add(DrawKind kind, const DrawKey& key, Color color, const DrawState& state);
   // Stable: items with equal keys keep the order they were added in.
   void sort();

@@ -36,9 +36,16 @@ struct Station {
 
 enum class Part { In, Out, Both };
 
+// Writes into a mesh (cleared first, its buffers kept) with a chain buffer of its own, so that a line
+// drawn every frame allocates nothing once its buffers have grown.
 class Builder {
  public:
-  LineMesh mesh;
+  Builder(LineMesh& out, std::vector<int>& chain) : mesh(out), chain_(chain) {
+    mesh.vertices.clear();
+    mesh.colors.clear();
+    mesh.indices.clear();
+  }
+  LineMesh& mesh;
 
   int vertex(Vec2 p, Color c) {
     mesh.vertices.push_back(p);
@@ -60,7 +67,8 @@ class Builder {
 
   // A half-round cap of n extra vertices swept counter-clockwise by half a turn from `start_dir`.
   void cap(Vec2 p, Vec2 start_dir, float half, Color c, int first, int last, int n) {
-    std::vector<int> chain{first};
+    std::vector<int>& chain = chain_;
+    chain.assign(1, first);
     for (int j = 1; j <= n; ++j)
       chain.push_back(vertex(p + rotate(start_dir, kPi * static_cast<float>(j) / static_cast<float>(n + 1)) * half, c));
     chain.push_back(last);
@@ -104,7 +112,9 @@ class Builder {
       out_outer = vertex(p + outer1 * half, c);
       return s;
     }
-    std::vector<int> chain{inner, vertex(p + outer0 * half, c)};
+    std::vector<int>& chain = chain_;
+    chain.assign(1, inner);
+    chain.push_back(vertex(p + outer0 * half, c));
     for (int j = 1; j <= corner; ++j)
       chain.push_back(vertex(p + rotate(outer0, sweep * static_cast<float>(j) / static_cast<float>(corner + 1)) * half, c));
     chain.push_back(vertex(p + outer1 * half, c));
@@ -113,19 +123,39 @@ class Builder {
     out_outer = chain.back();
     return s;
   }
+
+ private:
+  std::vector<int>& chain_;
+};
+
+// What one build works with, kept from build to build on each thread.
+struct Scratch {
+  std::vector<Vec2> pts, dirs;
+  std::vector<float> along;
+  std::vector<Station> stations;
+  std::vector<int> chain;
 };
 
 }  // namespace
 
 LineMesh build_line_mesh(const std::vector<Vec2>& positions, float start_width, float end_width,
                          Color start_color, Color end_color, int cap_vertices, int corner_vertices, bool loop) {
-  std::vector<Vec2> pts;
-  pts.reserve(positions.size());
+  LineMesh mesh;
+  build_line_mesh(positions, start_width, end_width, start_color, end_color, cap_vertices, corner_vertices, loop, mesh);
+  return mesh;
+}
+
+void build_line_mesh(const std::vector<Vec2>& positions, float start_width, float end_width, Color start_color,
+                     Color end_color, int cap_vertices, int corner_vertices, bool loop, LineMesh& out) {
+  thread_local Scratch scratch;
+  Builder b(out, scratch.chain);
+  std::vector<Vec2>& pts = scratch.pts;
+  pts.clear();
   for (Vec2 p : positions)
     if (finite(p) && (pts.empty() || distance(pts.back(), p) > kMinSegment)) pts.push_back(p);
   if (loop)
     while (pts.size() > 1 && distance(pts.back(), pts.front()) <= kMinSegment) pts.pop_back();
-  if (pts.size() < 2) return {};
+  if (pts.size() < 2) return;
   if (pts.size() < 3) loop = false;
 
   const int caps = std::clamp(cap_vertices, 0, kMaxRoundVertices);
@@ -134,8 +164,10 @@ LineMesh build_line_mesh(const std::vector<Vec2>& positions, float start_width, 
   const std::size_t n = pts.size();
   const std::size_t segments = loop ? n : n - 1;
 
-  std::vector<Vec2> dirs(segments);
-  std::vector<float> along(segments + 1, 0.0f);  // length from the start to each station
+  std::vector<Vec2>& dirs = scratch.dirs;
+  dirs.assign(segments, Vec2{});
+  std::vector<float>& along = scratch.along;  // length from the start to each station
+  along.assign(segments + 1, 0.0f);
   for (std::size_t i = 0; i < segments; ++i) {
     const Vec2 d = pts[(i + 1) % n] - pts[i];
     const float len = d.length();
@@ -144,8 +176,8 @@ LineMesh build_line_mesh(const std::vector<Vec2>& positions, float start_width, 
   }
   const float total = along[segments];
 
-  Builder b;
-  std::vector<Station> stations(segments + 1);
+  std::vector<Station>& stations = scratch.stations;
+  stations.assign(segments + 1, Station{});
   for (std::size_t i = 0; i <= segments; ++i) {
     const float t = along[i] / total;
     const float half = (w0 + (w1 - w0) * t) / 2;
@@ -167,7 +199,6 @@ LineMesh build_line_mesh(const std::vector<Vec2>& positions, float start_width, 
     }
   }
   for (std::size_t i = 0; i < segments; ++i) b.segment(stations[i], stations[i + 1]);
-  return std::move(b.mesh);
 }
 
 }  // namespace engine

@@ -35,5 +35,9 @@ inline constexpr int kMaxRoundVertices = 64;
 
 LineMesh build_line_mesh(const std::vector<Vec2>& positions, float start_width, float end_width,
                          Color start_color, Color end_color, int cap_vertices, int corner_vertices, bool loop);
+// The same into out, whose buffers are kept: a line built every frame allocates nothing once they
+// have grown.
+void build_line_mesh(const std::vector<Vec2>& positions, float start_width, float end_width, Color start_color,
+                     Color end_color, int cap_vertices, int corner_vertices, bool loop, LineMesh& out);
 
 }  // namespace engine

@@ -6,12 +6,19 @@
 namespace engine {
 
 std::vector<Vec2> LineRenderer::world_positions() const {
-  if (_useWorldSpace) return _positions;
-  const Mat2x3 m = object().world_matrix();
   std::vector<Vec2> out;
-  out.reserve(_positions.size());
-  for (Vec2 p : _positions) out.push_back(m.apply(p));
+  world_positions(out);
   return out;
+}
+
+void LineRenderer::world_positions(std::vector<Vec2>& out) const {
+  if (_useWorldSpace) {
+    out.assign(_positions.begin(), _positions.end());
+    return;
+  }
+  const Mat2x3 m = object().world_matrix();
+  out.clear();
+  for (Vec2 p : _positions) out.push_back(m.apply(p));
 }
 
 LineMesh LineRenderer::world_mesh() const {
@@ -20,13 +27,18 @@ LineMesh LineRenderer::world_mesh() const {
 }
 
 void LineRenderer::emit(DrawList& out, const DrawState& state) const {
-  LineMesh mesh = world_mesh();
+  // Kept from frame to frame, so that lines drawn every frame allocate nothing.
+  thread_local std::vector<Vec2> points;
+  thread_local LineMesh mesh;
+  world_positions(points);
+  build_line_mesh(points, _startWidth, _endWidth, _startColor, _endColor, _numCapVertices, _numCornerVertices, _loop,
+                  mesh);
   if (mesh.indices.empty()) return;
   DrawItem& item = out.add(DrawKind::Mesh, draw_key(*this), _color, state);
-  for (Color& c : mesh.colors) c = c * item.color;
-  item.vertices = std::move(mesh.vertices);
-  item.vertex_colors = std::move(mesh.colors);
-  item.indices = std::move(mesh.indices);
+  item.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
+  item.vertex_colors.assign(mesh.colors.begin(), mesh.colors.end());
+  for (Color& c : item.vertex_colors) c = c * item.color;
+  item.indices.assign(mesh.indices.begin(), mesh.indices.end());
 }
 
 void LineRenderer::reflect(TypeBuilder<LineRenderer>& t) {

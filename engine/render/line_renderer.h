@@ -44,6 +44,7 @@ class LineRenderer : public Graphic {
 
   // The positions in world coordinates.
   std::vector<Vec2> world_positions() const;
+  void world_positions(std::vector<Vec2>& out) const;
   // The line's triangles in world coordinates, before the graphic's colour is applied.
   LineMesh world_mesh() const;
 

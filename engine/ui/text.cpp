@@ -27,7 +27,13 @@ FontMetrics* Text::metrics() const { return engine().find_service<FontMetrics>()
 
 TextLayoutSettings Text::settings() const {
   TextLayoutSettings s;
+  settings_into(s);
+  return s;
+}
+
+void Text::settings_into(TextLayoutSettings& s) const {
   if (_font) s.font_file = _font->file();
+  else s.font_file.clear();
   s.size = _fontSize;
   s.line_spacing = _lineSpacing;
   s.alignment = _alignment;
@@ -35,19 +41,20 @@ TextLayoutSettings Text::settings() const {
   s.vertical_overflow = _verticalOverflow;
   s.rect_size = object().rect_size();
   s.inset = kInsetPerFontSize * static_cast<float>(_fontSize);
-  return s;
 }
 
 const TextLayoutResult& Text::layout() const {
   FontMetrics* m = metrics();
-  TextLayoutSettings s = settings();
-  std::string t = text();
+  // Compared in place, so that a label drawn every frame unchanged allocates nothing.
+  thread_local TextLayoutSettings s;
+  settings_into(s);
+  const std::string& t = text();
   if (!cache_.valid || cache_.metrics != m || cache_.settings != s || cache_.text != t) {
     cache_.result = m ? engine::layout(t, s, *m) : TextLayoutResult{};
     cache_.valid = true;
     cache_.metrics = m;
-    cache_.settings = std::move(s);
-    cache_.text = std::move(t);
+    cache_.settings = s;
+    cache_.text = t;
   }
   return cache_.result;
 }
@@ -69,11 +76,14 @@ void Text::emit(DrawList& out, const DrawState& state) const {
   item.font = metrics()->resolve(cache_.settings.font_file);
   item.font_size = static_cast<float>(_fontSize) * std::abs(scale.y);
   item.line_height = l.line_height * std::abs(scale.y);
-  item.lines.reserve(l.visible_lines);
+  item.lines.resize(l.visible_lines);
   for (std::size_t i = 0; i < l.visible_lines; ++i) {
     const TextLine& line = l.lines[i];
     const Vec2 top_left{rect.x + line.position.x, rect.y + rect.h - line.position.y};
-    item.lines.push_back({line.text, m.apply(top_left), line.width * std::abs(scale.x)});
+    DrawTextLine& drawn = item.lines[i];
+    drawn.text = line.text;
+    drawn.origin = m.apply(top_left);
+    drawn.width = line.width * std::abs(scale.x);
   }
 }
 

@@ -26,7 +26,7 @@ class Text : public Graphic, public RaycastTarget {
   // mask there.
   static constexpr float kInsetPerFontSize = 0.1f;
 
-  virtual std::string text() const { return _text; }
+  virtual const std::string& text() const { return _text; }
   virtual void set_text(std::string text) { _text = std::move(text); }
 
   const AssetRef<Font>& font() const { return _font; }
@@ -46,6 +46,8 @@ class Text : public Graphic, public RaycastTarget {
 
   // The label's current settings, its object's rect size included.
   TextLayoutSettings settings() const;
+  // The same into s, whose string keeps its buffer.
+  void settings_into(TextLayoutSettings& s) const;
   // The layout of text() with the current settings.
   const TextLayoutResult& layout() const;
   // The height the whole text needs in the label's current width.

@@ -50,7 +50,9 @@ class RendererFixture {
   DrawItem& add(DrawKind kind, Color color) {
     DrawKey key;
     key.preorder = next_++;
-    return list_.add(kind, key, color, DrawState{});
+    DrawItem& item = list_.add(kind, key, color, DrawState{});
+    item.lines.clear();  // the tests push their own lines
+    return item;
   }
   // A quad over an axis-aligned world rect.
   DrawItem& quad(Rect r, Color color, AssetRef<Sprite> sprite = nullptr) {

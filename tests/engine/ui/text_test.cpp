@@ -25,12 +25,15 @@ class CountingMetrics : public TtfFontMetrics {
 // A label that shows its text in capitals, as game labels replace what is drawn.
 class ShoutingText : public Text {
  public:
-  std::string text() const override {
-    std::string shown = "<";
-    shown += Text::text();
-    shown += '>';
-    return shown;
+  const std::string& text() const override {
+    shown_ = "<";
+    shown_ += Text::text();
+    shown_ += '>';
+    return shown_;
   }
+
+ private:
+  mutable std::string shown_;
 };
 
 class TextTest : public ::testing::Test {
