@@ -4,13 +4,11 @@
 // so every measured frame has all clips playing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "app/application_controller.h"
 #include "app/register_game_types.h"
+#include "bench/allocation_count.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "games/pairs/card_image_controller.h"
@@ -18,24 +16,6 @@
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
 #include "tests/game/level_play.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// The replaced new and delete pair malloc with free; the compiler, seeing only the library's pairing,
-// would warn of a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -69,9 +49,9 @@ void BM_MemoryOpeningFrame(benchmark::State& state) {
       h.step();
       state.ResumeTiming();
     }
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = bench::allocations();
     h.step();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::allocations() - before;
     ++frames;
   }
   state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
@@ -94,9 +74,9 @@ void BM_MemoryIdleFrame(benchmark::State& state) {
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = bench::allocations();
     h.step();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::allocations() - before;
     ++frames;
   }
   state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
@@ -118,10 +98,10 @@ void BM_MemoryGameLogic(benchmark::State& state) {
   for (engine::SceneObject* o : game->image_cards()) cards.push_back(o->get_component<vetrik::CardImageController>());
   long allocations = 0;
   for (auto _ : state) {
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = bench::allocations();
     game->update();
     for (vetrik::CardImageController* card : cards) card->update();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::allocations() - before;
   }
   state.counters["allocations_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -4,33 +4,13 @@
 // counter allocs_per_frame counts heap allocations during the measured frames.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/application_controller.h"
 #include "app/register_game_types.h"
+#include "bench/allocation_count.h"
 #include "games/lines/molekula_gaz_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
 #include "tests/game/level_play.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// These replace the global pair, so free() does match the malloc() of the new above; GCC judges the
-// replaced functions as if they were the library's.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -66,9 +46,9 @@ void BM_MoleculeFrameFourLines(benchmark::State& state) {
   for (auto _ : state) {
     x = x > 600 ? -600 : x + 5;
     h.pointer_move({x, -100});
-    const long before = g_allocs.load(std::memory_order_relaxed);
+    const long before = bench::allocations();
     h.step();
-    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    allocs += bench::allocations() - before;
   }
   state.counters["lines"] = game.CurrLines() + 1;
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);

@@ -4,14 +4,12 @@
 // pressed is already found, so the game goes on for ever. Counters: frames that allocated.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "app/application_controller.h"
 #include "app/camera_crop.h"
 #include "app/register_game_types.h"
+#include "bench/allocation_count.h"
 #include "engine/core/engine.h"
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"
@@ -19,25 +17,6 @@
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
 #include "tests/game/level_play.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted. GCC takes the replaced pair for a mismatch once it
-// inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -68,13 +47,13 @@ void BM_NumbersTapping(benchmark::State& state) {
   long frames = 0;
   const bool tapping = state.range(0) != 0;
   for (auto _ : state) {
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = bench::allocations();
     if (tapping) h.pointer_down(at);
     h.step();
     if (tapping) h.pointer_up(at);
     h.step();
     frames += 2;
-    if (g_allocations.load(std::memory_order_relaxed) != before) ++frames_allocating;
+    if (bench::allocations() != before) ++frames_allocating;
   }
   state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
                                                                                    benchmark::Counter::kInvert);

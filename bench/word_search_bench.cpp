@@ -5,40 +5,19 @@
 // counts the heap allocations of the frames measured.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "app/application_controller.h"
 #include "app/camera_crop.h"
 #include "app/register_game_types.h"
+#include "bench/allocation_count.h"
 #include "engine/core/scene_object.h"
 #include "games/lines/poisk_slova_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"
 #include "platform/headless/harness.h"
 #include "tests/game/level_play.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted; the deletes pair with the malloc below, which the
-// compiler cannot see through the replaced operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -75,7 +54,7 @@ void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
   }
   std::size_t next = 0;
   long long frames = 0;
-  const long long before = allocations.load();
+  const long long before = bench::allocations();
   for (auto _ : state) {
     h.pointer_move(path[next]);
     next = (next + 1) % path.size();
@@ -83,7 +62,7 @@ void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(bench::allocations() - before) / static_cast<double>(frames));
   state.counters["letters_chosen"] = static_cast<double>(game->CountVyd() + 1);
 }
 BENCHMARK(BM_WordSearchDragAcrossTheGrid)->Unit(benchmark::kMicrosecond);
