@@ -4,9 +4,8 @@
 // counter allocs_per_frame counts heap allocations during the measured frames.
 #include <benchmark/benchmark.h>
 
-#include "app/application_controller.h"
-#include "app/register_game_types.h"
 #include "bench/allocation_count.h"
+#include "bench/level2_game.h"
 #include "games/lines/molekula_gaz_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
@@ -15,20 +14,9 @@
 namespace {
 
 void BM_MoleculeFrameFourLines(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  engine::HarnessOptions options;
-  options.content_root = VETRIK_CONTENT_DIR;
-  engine::Harness h(options);
-  if (!h.load_scene(level_play::kLevel2)) {
-    state.SkipWithError("level 2 did not load");
-    return;
-  }
-  h.step();
-  if (!level_play::reach(h, level_play::Game::Molecule)) {
-    state.SkipWithError("the molecule's rules never came");
-    return;
-  }
+  const auto level = bench::level2_at(level_play::Game::Molecule, state);
+  if (!level) return;
+  engine::Harness& h = *level;
   auto& game = *h.component<vetrik::MolekulaGazGameController>("/MolekulaGazGame");
   engine::SceneObject* c = level_play::atom_picture(h, level_play::Atom::Central);
   for (int k = 0; k < 3; ++k) {

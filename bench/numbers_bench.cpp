@@ -6,10 +6,8 @@
 
 #include <string>
 
-#include "app/application_controller.h"
-#include "app/camera_crop.h"
-#include "app/register_game_types.h"
 #include "bench/allocation_count.h"
+#include "bench/level2_game.h"
 #include "engine/core/engine.h"
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"
@@ -21,21 +19,9 @@
 namespace {
 
 void BM_NumbersTapping(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::HarnessOptions options;
-  options.content_root = VETRIK_CONTENT_DIR;
-  engine::Harness h(options);
-  if (!h.load_scene(level_play::kLevel2)) {
-    state.SkipWithError("level 2 did not load");
-    return;
-  }
-  h.step();
-  if (!level_play::reach(h, level_play::Game::Numbers)) {
-    state.SkipWithError("the numbers' rules never came");
-    return;
-  }
+  const auto level = bench::level2_at(level_play::Game::Numbers, state);
+  if (!level) return;
+  engine::Harness& h = *level;
   auto& game = *h.component<vetrik::ChislaGameController>("/ChislaGame");
   engine::SceneObject* first = nullptr;
   for (engine::SceneObject* tile : game.chisla_image())

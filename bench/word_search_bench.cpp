@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application_controller.h"
-#include "app/camera_crop.h"
-#include "app/register_game_types.h"
 #include "bench/allocation_count.h"
+#include "bench/level2_game.h"
 #include "engine/core/scene_object.h"
 #include "games/lines/poisk_slova_game_controller.h"
 #include "level/level_canvas_controller.h"
@@ -22,20 +20,12 @@
 namespace {
 
 void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::HarnessOptions options;
-  options.content_root = VETRIK_CONTENT_DIR;
-  engine::Harness h(options);
-  if (!h.load_scene(level_play::kLevel2)) {
-    state.SkipWithError("level 2 does not load");
-    return;
-  }
-  h.step();
+  const auto level = bench::level2_at(level_play::Game::Words, state);
+  if (!level) return;
+  engine::Harness& h = *level;
   auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
   auto* game = h.component<vetrik::PoiskSlovaGameController>("/PoiskSlovaGame");
-  if (!game || !level_play::reach(h, level_play::Game::Words) || !canvas->GameIsStart()) {
+  if (!game || !canvas->GameIsStart()) {
     state.SkipWithError("the word search never became playable");
     return;
   }
