@@ -2,10 +2,11 @@
 // Finding Vetrik under the snow, played as a child plays it through the headless harness. For now
 // the game lives in a trial level (tests/data/game/find/find_level.yaml) laid into a copy of the real
 // content folder; reaching it is the one step that changes once level 1 plays it among its games.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
-#include "engine/io/temp_dir.h"
 #include "game/level_play.h"
 #include "games/find/naiti_vetrika_game_controller.h"
 #include "games/find/sneg_image_controller.h"
@@ -15,15 +16,26 @@ namespace find_play {
 inline constexpr const char* kGame = "/NaitiVetrikaGamePanel";
 inline constexpr const char* kTrialScene = "scenes/find_level.yaml";
 
-// The real content with the trial level among its scenes, copied once for the whole test program.
+// The real content with the trial level among its scenes, copied once for the whole program (a test
+// program or a benchmark) into a folder of its own, which goes when the program ends. Its name is
+// the process's, not the running test's: a test that copies the content again gets a folder of its own.
 inline const std::filesystem::path& trial_content() {
-  static const engine::test::TempDir dir;
-  static const std::filesystem::path root = [] {
-    const auto content = dir.path() / "content";
-    std::filesystem::copy(VETRIK_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(VETRIK_TEST_DATA "/game/find/find_level.yaml", content / kTrialScene);
-    return content;
-  }();
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("vetrik-find-trial-" + std::to_string(::getpid()));
+    Folder() {
+      std::filesystem::remove_all(path);
+      std::filesystem::create_directories(path);
+      std::filesystem::copy(VETRIK_CONTENT_DIR, path / "content", std::filesystem::copy_options::recursive);
+      std::filesystem::copy_file(VETRIK_TEST_DATA "/game/find/find_level.yaml", path / "content" / kTrialScene);
+    }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  static const std::filesystem::path root = folder.path / "content";
   return root;
 }
 
