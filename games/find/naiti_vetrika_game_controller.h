@@ -1,0 +1,72 @@
+#pragma once
+// Find Vetrik under the snow: a row of snow heaps hides Vetrik, other creatures of the north and
+// empty places, shuffled anew each run. The player has three taps to find him: his heap wins at
+// once, a creature's heap shows the creature, an empty heap blows away; three taps without him
+// restart the game. The controller is on the panel's object "NaitiVetrikaGamePanel"; it lays the
+// records of _snegList under the heaps (SnegImageController, tagged "SnegImage"), which read the
+// pointer themselves and hand their taps to Vybor.
+//
+// Keys: Left and Right move a frame (_ramkaGO) from heap to heap, Return opens the heap under it.
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/data/type_registry.h"
+#include "games/find/sneg.h"
+#include "games/game_controller.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+namespace vetrik {
+
+class ContractReport;
+class SnegImageController;
+
+class NaitiVetrikaGameController : public GameController {
+ public:
+  static constexpr const char* kName = "NaitiVetrikaGamePanel";
+  static constexpr int kKolvoNagatii = 3;
+  static constexpr const char* kClipEndPersona = "EndAnimPersona";
+
+  // Three taps, counted on the "Нажатия:" panel whatever the scene says, then the layout.
+  void InitForStartGame() override;
+  // The base step; the idle wobble of the heaps once per run, after the rules; then the keys.
+  void update() override;
+
+  // Hides the creatures, shuffles the records and lays them under the heaps.
+  void SetInterface();
+  // A completed tap on a heap.
+  void Vybor(SnegImageController& s);
+  using GameController::WaitForAnimation;
+  // One second after a counted tap: the win, the restart once the taps are used up, or play on.
+  engine::Routine WaitForAnimation(bool estPrav) override;
+  // Blows away the heaps still standing and sends off the creatures.
+  void InitForEndGame() override;
+
+  const std::vector<Sneg>& sneg_list() const { return _snegList; }
+  const std::vector<engine::SceneObject*>& sneg_images() const { return _snegImages; }
+  engine::SceneObject* vetrik() const { return _vetrik; }
+  // The heap under the key frame, or nullptr while the frame is not shown.
+  engine::SceneObject* heap_under_cursor() const;
+
+  static void reflect(engine::TypeBuilder<NaitiVetrikaGameController>& t);
+  // The heaps and their clips, the creatures and their clip, and content the layout cannot lay:
+  // other than one Vetrik, more records than heaps, more creatures than heaps.
+  static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ private:
+  void handle_keys();
+  void place_cursor();
+
+  std::vector<Sneg> _snegList;
+  engine::SceneObject* _vetrik = nullptr;
+  std::vector<engine::SceneObject*> _personaImage;
+  std::vector<engine::SceneObject*> _snegImages;
+  std::vector<Sneg*> _randomSnegList;
+  engine::SceneObject* _ramkaGO = nullptr;
+  // The heap under the key frame, an index into _snegImages; -1 while it is not shown.
+  int _vybor = -1;
+};
+
+}  // namespace vetrik

@@ -1,0 +1,226 @@
+// Finding Vetrik under the snow in its trial level on the real content: the layout, what a tap on
+// each kind of heap shows, the win with any of the three taps, the restart after three taps without
+// him, the taps that count nothing, the keys, and the contents a check must refuse.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation.h"
+#include "engine/io/key.h"
+#include "game/contract_cases.h"
+#include "game/find_play.h"
+#include "game/game_test.h"
+#include "level/level_canvas_controller.h"
+
+namespace {
+
+using find_play::kGame;
+using vetrik::Sneg;
+using vetrik::SnegImageController;
+
+constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
+constexpr const char* kCounter = "/LevelMainCanvas/OshibkiPanel/KolvoText";
+
+class SnowTest : public game_test::GameTest {
+ protected:
+  SnowTest() : GameTest(game_test::content_options(find_play::trial_content().string())) {}
+  void SetUp() override {
+    load_file(find_play::kTrialScene);
+    ASSERT_TRUE(find_play::reach(h));
+  }
+
+  vetrik::NaitiVetrikaGameController& game() { return *find_play::game(h); }
+  vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
+  const std::vector<engine::SceneObject*>& heaps() { return game().sneg_images(); }
+  static SnegImageController& ctrl(engine::SceneObject* o) { return *find_play::heap(o); }
+  engine::SceneObject* vetrik_heap() { return find_play::heap_where(h, true); }
+  // An unopened heap without Vetrik: with a creature under it, or empty.
+  engine::SceneObject* other_heap(bool persona) {
+    for (engine::SceneObject* o : heaps())
+      if (!ctrl(o).EstVybran() && !ctrl(o).Sneg().EstPrav() && ctrl(o).Sneg().EstPersona() == persona) return o;
+    return nullptr;
+  }
+  bool playing(engine::SceneObject* o, const char* clip) {
+    return o->get_component<engine::Animation>()->is_playing(clip);
+  }
+  int taps_heard() {
+    return static_cast<int>(std::count_if(h.sounds().begin(), h.sounds().end(),
+                                          [](const engine::AudioPlay& p) { return p.source_path == kGame; }));
+  }
+  // Which record lies under each heap, by its place in the game's list.
+  std::vector<int> layout() {
+    std::vector<int> out;
+    for (engine::SceneObject* o : heaps()) out.push_back(static_cast<int>(&ctrl(o).Sneg() - game().sneg_list().data()));
+    return out;
+  }
+};
+
+TEST_F(SnowTest, EveryRecordLiesUnderOneHeapWithVetrikAndTheCreaturesHiddenOnTheirHeaps) {
+  ASSERT_EQ(heaps().size(), 6u);
+  const auto laid = layout();
+  EXPECT_EQ(std::set<int>(laid.begin(), laid.end()).size(), 6u) << "each record under exactly one heap";
+  EXPECT_EQ(label(kCounter), "0/3");
+  EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/Text"), "Нажатия:");
+  std::set<const engine::SceneObject*> personas;
+  for (engine::SceneObject* o : heaps()) {
+    const Sneg& s = ctrl(o).Sneg();
+    EXPECT_FALSE(ctrl(o).EstVybran());
+    if (!s.EstPrav() && !s.EstPersona()) {
+      EXPECT_EQ(s.Persona(), nullptr);
+      continue;
+    }
+    ASSERT_NE(s.Persona(), nullptr);
+    EXPECT_EQ(s.Persona()->parent(), o) << "the one under a heap rides on it";
+    EXPECT_FALSE(s.Persona()->active_self()) << "hidden until the heap is opened";
+    EXPECT_EQ(s.Persona()->local_position().y, s.EstPrav() ? 100.0f : 30.0f);
+    EXPECT_EQ(s.EstPrav(), s.Persona() == game().vetrik());
+    if (s.EstPersona()) {
+      EXPECT_TRUE(playing(o, SnegImageController::kClipIdle)) << "someone breathes under it";
+    }
+    personas.insert(s.Persona());
+  }
+  EXPECT_EQ(personas.size(), 5u) << "Vetrik and four different creatures";
+}
+
+TEST_F(SnowTest, ACreatureHeapShowsItsCreatureAndAnEmptyHeapBlowsAwayBothCountingATap) {
+  engine::SceneObject* with_persona = other_heap(true);
+  engine::SceneObject* empty = other_heap(false);
+  ASSERT_TRUE(with_persona && empty);
+  ASSERT_TRUE(find_play::open(h, with_persona));
+  EXPECT_TRUE(ctrl(with_persona).Sneg().Persona()->active_self());
+  EXPECT_FALSE(playing(with_persona, SnegImageController::kClipIdle));
+  EXPECT_FALSE(playing(with_persona, SnegImageController::kClipEnd));
+  EXPECT_EQ(label(kCounter), "1/3");
+
+  h.tap(engine::Harness::centre_of(*empty));
+  EXPECT_TRUE(playing(empty, SnegImageController::kClipEnd));
+  h.step_seconds(1.1f);
+  EXPECT_EQ(label(kCounter), "2/3");
+  EXPECT_EQ(taps_heard(), 2);
+  EXPECT_FALSE(game().vetrik()->active_self());
+  EXPECT_TRUE(active(kGame));
+}
+
+TEST_F(SnowTest, VetrikFoundWithTheFirstSecondOrThirdTapWins) {
+  for (int wrong = 0; wrong < 3; ++wrong) {
+    SCOPED_TRACE(wrong);
+    if (wrong > 0) {
+      vetrik::ApplicationController::Reset();
+      load_file(find_play::kTrialScene);
+      ASSERT_TRUE(find_play::reach(h));
+    }
+    for (int i = 0; i < wrong; ++i) ASSERT_TRUE(find_play::open(h, find_play::heap_where(h, false)));
+    engine::SceneObject* found = vetrik_heap();
+    ASSERT_TRUE(find_play::open(h, found));
+    EXPECT_TRUE(game().vetrik()->active_self());
+    EXPECT_EQ(game().vetrik()->parent(), found);
+    EXPECT_EQ(label(kCounter), std::to_string(wrong + 1) + "/3");
+    ASSERT_TRUE(step_until([&] { return !active(kGame); }));
+    EXPECT_FALSE(canvas().GameIsRestart());
+    EXPECT_FALSE(active(kRestart));
+    EXPECT_TRUE(active("/EndDialoguePanel"));
+  }
+}
+
+TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHiddenAgain) {
+  const auto before = layout();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(find_play::open(h, find_play::heap_where(h, false)));
+  EXPECT_FALSE(game().vetrik()->active_self());
+  ASSERT_TRUE(step_until([&] { return !active(kGame); }));
+  ASSERT_TRUE(active(kRestart));
+  EXPECT_TRUE(active(std::string(kRestart) + "/Panel/MessageNagatiia")) << "the panel says the taps ran out";
+  EXPECT_FALSE(active("/EndDialoguePanel"));
+
+  ASSERT_TRUE(h.tap("RestartButton"));
+  h.step();
+  ASSERT_TRUE(level_play::close_rules(h));
+  ASSERT_TRUE(step_until([&] { return !game().DoNot(); }));
+  EXPECT_NE(layout(), before) << "the contents lie under other heaps";
+  EXPECT_EQ(label(kCounter), "0/3");
+  for (engine::SceneObject* o : heaps()) {
+    EXPECT_FALSE(ctrl(o).EstVybran());
+    if (engine::SceneObject* p = ctrl(o).Sneg().Persona()) {
+      EXPECT_FALSE(p->active_self());
+    }
+    if (ctrl(o).Sneg().EstPersona()) {
+      EXPECT_TRUE(playing(o, SnegImageController::kClipIdle));
+    }
+  }
+  ASSERT_TRUE(find_play::open(h, vetrik_heap()));
+  ASSERT_TRUE(step_until([&] { return !active(kGame); }));
+  EXPECT_TRUE(active("/EndDialoguePanel"));
+}
+
+TEST_F(SnowTest, TapsOnAnOpenedHeapDuringTheReactionOrSlidingToAnotherHeapCountNothing) {
+  engine::SceneObject* first = find_play::heap_where(h, false);
+  h.tap(engine::Harness::centre_of(*first));
+  h.tap(engine::Harness::centre_of(*vetrik_heap()));  // within the reaction second
+  h.step_seconds(1.1f);
+  h.tap(engine::Harness::centre_of(*first));  // already opened
+  h.step_seconds(1.1f);
+  engine::SceneObject* a = find_play::heap_where(h, false);
+  h.pointer_down(engine::Harness::centre_of(*a));
+  h.step();
+  h.pointer_up(engine::Harness::centre_of(*vetrik_heap()));
+  h.step_seconds(1.1f);
+  EXPECT_EQ(label(kCounter), "1/3");
+  EXPECT_EQ(taps_heard(), 1);
+  EXPECT_FALSE(ctrl(a).EstVybran());
+  EXPECT_FALSE(game().vetrik()->active_self());
+}
+
+TEST_F(SnowTest, TheArrowsWalkTheRowAndReturnOpensTheHeapUnderTheFrame) {
+  std::vector<engine::SceneObject*> row = heaps();
+  std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->world_position().x < b->world_position().x; });
+  h.press_key(engine::Key::Right);
+  EXPECT_EQ(game().heap_under_cursor(), row.front()) << "the first key shows the frame on the leftmost heap";
+  EXPECT_TRUE(active(std::string(kGame) + "/Ramka"));
+  h.press_key(engine::Key::Left);
+  EXPECT_EQ(game().heap_under_cursor(), row.front()) << "it stays at the row's end";
+  h.press_key(engine::Key::Right);
+  h.press_key(engine::Key::Right);
+  ASSERT_EQ(game().heap_under_cursor(), row[2]);
+  h.press_key(engine::Key::Return);
+  EXPECT_TRUE(ctrl(row[2]).EstVybran());
+  h.step_seconds(1.1f);
+  EXPECT_EQ(label(kCounter), "1/3");
+}
+
+TEST(SnowContractTest, HeapsWithoutOneVetrikAndMoreCreaturesThanHeapsAreReported) {
+  const std::string scene = find_play::kTrialScene;
+  const std::string game = "/NaitiVetrikaGamePanel [NaitiVetrikaGameController]: ";
+  const std::vector<game_test::BrokenContent> cases = {
+      {"no Vetrik under any heap",
+       {{scene, "- {_estPrav: true}", "- {}"}},
+       game + "has 0 heaps with Vetrik under them in _snegList; it must be exactly one"},
+      {"Vetrik under two heaps",
+       {{scene, "          - {}\n", "          - {_estPrav: true}\n"}},
+       game + "has 2 heaps with Vetrik under them in _snegList; it must be exactly one"},
+      {"more characters than heaps",
+       {{"prefabs/snow_panel.yaml", "columns: 6", "columns: 3"}, {scene, "          - {}\n", ""}},
+       game + "has 4 creatures in _personaImage for 3 heaps: some can never be found"},
+      {"more records than heaps",
+       {{"prefabs/snow_panel.yaml", "columns: 6", "columns: 5"}},
+       game + "has 6 records in _snegList for 5 heaps: the ones left over are never laid"},
+      {"more creature heaps than creatures",
+       {{scene, "          - {}\n", "          - {_estPersona: true}\n"}},
+       game + "has 5 heaps with a creature under them for 4 creatures in _personaImage"},
+      {"Vetrik shown from the start",
+       {{"prefabs/snow_panel.yaml", "- name: Vetrik\n      active: false\n", "- name: Vetrik\n"}},
+       game + "_vetrik is shown from the start"},
+      {"a heap without its blowing-away clip",
+       {{"prefabs/snow_panel.yaml", ", clips/snow/sneg_end_anim.yaml]", "]"}},
+       "has no clip \"SnegEndAnim\""},
+      {"a creature without its farewell",
+       {{"prefabs/snow_panel.yaml", "pictures/games/snow/lemming.svg, _raycastTarget: false}\n        - Animation: {_clips: [clips/snow/end_anim_persona.yaml], _playAutomatically: false}\n",
+         "pictures/games/snow/lemming.svg, _raycastTarget: false}\n        - Animation: {_clips: [], _playAutomatically: false}\n"}},
+       "has no clip \"EndAnimPersona\""},
+      {"a heap without its tag",
+       {{"prefabs/snow_panel.yaml", "tag: SnegImage", "tag: Sneg"}},
+       "is not tagged \"SnegImage\": the layout never finds it"},
+  };
+  game_test::expect_reported(find_play::trial_content(), cases);
+}
+
+}  // namespace
