@@ -61,6 +61,10 @@ void PolezIskopController::SetInterface() {
         index->EstVybran(false);
         index->Ind(0);
       }
+  // A picture slot left without a mineral shows none.
+  for (engine::SceneObject* slot : _polezIskopImages)
+    if (engine::SceneObject* image = slot ? slot->find_child(kImage) : nullptr)
+      if (auto* ui = image->get_component<engine::Image>()) ui->set_sprite(nullptr);
   engine::Random& random = engine().random();
   const auto draw_free = [&](int count, const auto& is_free) {
     _free.clear();
@@ -130,8 +134,9 @@ float PolezIskopController::FacingEdge(const engine::SceneObject& slot, bool rig
 engine::SceneObject* PolezIskopController::SlotAt(const std::vector<engine::SceneObject*>& slots, engine::Vec2 world) {
   for (engine::SceneObject* slot : slots) {
     if (!slot || !slot->active_in_hierarchy()) continue;
+    // A slot dealt no pair (too few minerals) takes no line.
     const Index* index = SlotIndex(*slot);
-    if (!index || index->EstVybran()) continue;
+    if (!index || index->EstVybran() || index->Ind() == 0) continue;
     const engine::Vec2 c = slot->world_position();
     const engine::Vec2 half{HalfWidth(*slot), slot->rect_size().y * slot->lossy_scale().y / 2};
     if (world.x > c.x - half.x && world.x < c.x + half.x && world.y > c.y - half.y && world.y < c.y + half.y)

@@ -26,13 +26,17 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 
 // The real content with the trial level among its scenes; a base, so that it exists before the harness.
 struct TrialContent {
-  TrialContent() : content(VETRIK_SOURCE_DIR "/content") { content.add_scenes({minerals_play::kTrialLevel}); }
+  explicit TrialContent(const std::vector<game_test::ContentEdit>& edits) : content(VETRIK_SOURCE_DIR "/content") {
+    content.add_scenes({minerals_play::kTrialLevel});
+    for (const auto& e : edits) content.apply(e);
+  }
   game_test::ContentCopy content;
 };
 
 class MineralsTest : public TrialContent, public game_test::GameTest {
  protected:
-  MineralsTest() : GameTest(game_test::content_options(content.root().string())) {}
+  explicit MineralsTest(const std::vector<game_test::ContentEdit>& edits = {})
+      : TrialContent(edits), GameTest(game_test::content_options(content.root().string())) {}
   ~MineralsTest() override {
     vetrik::Line::DelLine(false);
     vetrik::Line::LineDrawSpeed(0);
@@ -216,6 +220,28 @@ TEST_F(MineralsTest, TheLinesShrinkTowardsTheirStartWhenTheGameIsWon) {
   h.step(5);
   EXPECT_EQ(last.position(0), start);
   EXPECT_LT(engine::distance(start, last.position(1)), length);
+}
+
+// Content with a mineral fewer than the pictures (which --check reports) still deals and can be won:
+// the pairs dealt are the links that win, and the picture left over takes no line.
+class MineralsShortTest : public MineralsTest {
+ protected:
+  MineralsShortTest()
+      : MineralsTest({{minerals_play::kTrialScene,
+                       "          - {_text: \"Соль\", _image: pictures/games/minerals/salt.svg}\n", ""}}) {}
+};
+
+TEST_F(MineralsShortTest, FewerMineralsThanPicturesDealTheirPairsAndAreWonOnThem) {
+  ASSERT_EQ(game().KolvoPar(), 5);
+  engine::SceneObject* spare = nullptr;
+  for (engine::SceneObject* p : game().PolezIskopImages())
+    if (minerals_play::pair_of(p) == 0) spare = p;
+  ASSERT_NE(spare, nullptr);
+  minerals_play::drag(h, spare, caption(1));
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
+  ASSERT_TRUE(minerals_play::win(h));
+  EXPECT_EQ(game().CurrLines(), 5);
 }
 
 TEST(MineralsContractTest, MineralsThatDoNotPairOneToOneOrLackTheirCaptionAreReported) {
