@@ -63,8 +63,7 @@ void PolezIskopController::SetInterface() {
       }
   // A picture slot left without a mineral shows none.
   for (engine::SceneObject* slot : _polezIskopImages)
-    if (engine::SceneObject* image = slot ? slot->find_child(kImage) : nullptr)
-      if (auto* ui = image->get_component<engine::Image>()) ui->set_sprite(nullptr);
+    if (engine::SceneObject* image = slot ? slot->find_child(kImage) : nullptr) image->set_active(false);
   engine::Random& random = engine().random();
   const auto draw_free = [&](int count, const auto& is_free) {
     _free.clear();
@@ -88,8 +87,10 @@ void PolezIskopController::SetInterface() {
     if (record < 0 || picture < 0 || caption < 0) break;
     PolezIskop& r = _polezIskopList[static_cast<std::size_t>(record)];
     engine::SceneObject& p = *_polezIskopImages[static_cast<std::size_t>(picture)];
-    if (engine::SceneObject* image = p.find_child(kImage))
+    if (engine::SceneObject* image = p.find_child(kImage)) {
+      image->set_active(true);
       if (auto* ui = image->get_component<engine::Image>()) ui->set_sprite(r.Image());
+    }
     SlotIndex(p)->Ind(j);
     engine::SceneObject& c = *_polezIskopTextes[static_cast<std::size_t>(caption)];
     if (TextJustified* label = caption_label(c)) label->set_text(r.Text());

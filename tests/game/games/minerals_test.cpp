@@ -237,6 +237,7 @@ TEST_F(MineralsShortTest, FewerMineralsThanPicturesDealTheirPairsAndAreWonOnThem
   for (engine::SceneObject* p : game().PolezIskopImages())
     if (minerals_play::pair_of(p) == 0) spare = p;
   ASSERT_NE(spare, nullptr);
+  EXPECT_FALSE(spare->find_child("Image")->active_self());
   minerals_play::drag(h, spare, caption(1));
   EXPECT_TRUE(lines().empty());
   EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
