@@ -1,5 +1,6 @@
 #include "games/lines/polez_iskop_controller.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
+#include "engine/io/key.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
@@ -32,6 +34,8 @@ constexpr int kLineSortingOrder = -1;
 constexpr int kFromNothing = 0;
 constexpr int kFromCaption = 1;
 constexpr int kFromPicture = 2;
+// How much larger than its slot the keys' focus frame is.
+constexpr float kFocusMargin = 24;
 
 TextJustified* caption_label(engine::SceneObject& slot) { return slot.get_component_in_children<TextJustified>(true); }
 
@@ -47,6 +51,9 @@ void PolezIskopController::InitForStartGame() {
   _startPoint = false;
   _endPoint = false;
   _currLines = 0;
+  _focusColumn = -1;
+  _focusRow = 0;
+  if (_focusGO) _focusGO->set_active(false);
   SetInterface();
 }
 
@@ -158,19 +165,62 @@ void PolezIskopController::update() {
   }
   const auto* input = engine().find_service<engine::Input>();
   if (!input) return;
+  if (Keys(*input)) return;
   if (input->pointer_down()) {
-    Press();
+    Press(PointerWorld());
   } else if (input->pointer_held() && _line) {
     _mousePos = PointerWorld();
     _line->set_position(1, _mousePos);
   } else if (input->pointer_up() && _line) {
-    Release();
+    Release(PointerWorld());
   }
 }
 
-void PolezIskopController::Press() {
+engine::SceneObject* PolezIskopController::FocusSlot() const {
+  const auto& column = _focusColumn == 0 ? _polezIskopImages : _polezIskopTextes;
+  if (_focusColumn < 0 || column.empty()) return nullptr;
+  return column[static_cast<std::size_t>(std::clamp(_focusRow, 0, static_cast<int>(column.size()) - 1))];
+}
+
+void PolezIskopController::ShowFocus() {
+  engine::SceneObject* slot = FocusSlot();
+  if (!_focusGO || !slot) return;
+  _focusGO->set_active(true);
+  _focusGO->set_world_position(slot->world_position());
+  _focusGO->set_rect_size(slot->rect_size() + engine::Vec2{kFocusMargin, kFocusMargin});
+}
+
+bool PolezIskopController::Keys(const engine::Input& input) {
+  const int rows = static_cast<int>(std::max(_polezIskopImages.size(), _polezIskopTextes.size()));
+  bool moved = false;
+  if (input.key_pressed(engine::Key::Up) || input.key_pressed(engine::Key::Down)) {
+    const int step = input.key_pressed(engine::Key::Up) ? -1 : 1;
+    if (_focusColumn < 0) _focusColumn = 0;
+    else _focusRow = std::clamp(_focusRow + step, 0, std::max(rows - 1, 0));
+    moved = true;
+  } else if (input.key_pressed(engine::Key::Left) || input.key_pressed(engine::Key::Right)) {
+    _focusColumn = input.key_pressed(engine::Key::Left) ? 0 : 1;
+    moved = true;
+  }
+  if (moved) {
+    ShowFocus();
+    if (_line && _firstObject != kFromNothing)
+      if (engine::SceneObject* slot = FocusSlot()) _line->set_position(1, slot->world_position());
+    return true;
+  }
+  if (!input.key_pressed(engine::Key::Return) && !input.key_pressed(engine::Key::Space)) return false;
+  engine::SceneObject* slot = FocusSlot();
+  if (!slot) return true;
+  if (_line && _firstObject != kFromNothing)
+    Release(slot->world_position());
+  else
+    Press(slot->world_position());
+  return true;
+}
+
+void PolezIskopController::Press(engine::Vec2 world) {
   if (!_line) createLine();
-  _mousePos = PointerWorld();
+  _mousePos = world;
   if (engine::SceneObject* picture = SlotAt(_polezIskopImages, _mousePos)) {
     _position1 = {FacingEdge(*picture, picture->local_position().x < 0), picture->world_position().y};
     _firstObject = kFromPicture;
@@ -192,8 +242,8 @@ void PolezIskopController::Press() {
   if (_audioCtrl) _audioCtrl->PlaySound(0);
 }
 
-void PolezIskopController::Release() {
-  _mousePos = PointerWorld();
+void PolezIskopController::Release(engine::Vec2 world) {
+  _mousePos = world;
   if (_firstObject == kFromPicture) {
     if (engine::SceneObject* caption = SlotAt(_polezIskopTextes, _mousePos)) {
       _estPrav = SlotIndex(*caption)->Ind() == _indexVybran;
@@ -280,6 +330,7 @@ void PolezIskopController::reflect(engine::TypeBuilder<PolezIskopController>& t)
   t.field("_polezIskopImages", &PolezIskopController::_polezIskopImages);
   t.field("_polezIskopTextes", &PolezIskopController::_polezIskopTextes);
   t.field("_polezIskopList", &PolezIskopController::_polezIskopList);
+  t.field("_focusGO", &PolezIskopController::_focusGO);
   t.field("_currLines", &PolezIskopController::_currLines, 0);
 }
 

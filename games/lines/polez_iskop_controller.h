@@ -9,6 +9,10 @@
 // rect and an Index and a TextJustified, each on itself or on a child. Link lines are made as
 // children of this object, named "Line" + the number of right links so far, tagged
 // "LinePolezIskop"; they run between the facing edges of the slots, 10 units inside each.
+//
+// Without a pointer: the arrow keys move a focus frame (_focusGO) over the slots, Up and Down in a
+// column and Left and Right between the columns; Return or Space starts a line on the slot in focus
+// and, pressed again on a slot of the other column, ends it there, as a press and a release would.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,6 +22,7 @@
 #include "games/lines/polez_iskop.h"
 
 namespace engine {
+class Input;
 class LineRenderer;
 class SceneObject;
 }  // namespace engine
@@ -77,8 +82,12 @@ class PolezIskopController : public GameController {
   static float HalfWidth(const engine::SceneObject& slot);
   // The x of the slot's edge that faces the other column, 10 units inside.
   static float FacingEdge(const engine::SceneObject& slot, bool right_edge);
-  void Press();
-  void Release();
+  void Press(engine::Vec2 world);
+  void Release(engine::Vec2 world);
+  // The arrow keys and Return or Space; false when no key of the game was pressed.
+  bool Keys(const engine::Input& input);
+  engine::SceneObject* FocusSlot() const;
+  void ShowFocus();
 
   std::vector<engine::SceneObject*> _polezIskopImages;
   std::vector<engine::SceneObject*> _polezIskopTextes;
@@ -96,6 +105,10 @@ class PolezIskopController : public GameController {
   int _indexVybran = 0;
   bool _estPrav = false;
   int _kolvoPar = 0;
+  engine::SceneObject* _focusGO = nullptr;
+  // The slot in focus: column 0 the pictures, 1 the captions; -1 before the first arrow key.
+  int _focusColumn = -1;
+  int _focusRow = 0;
   // Scratch of the deal, kept to deal again without allocating.
   std::vector<int> _free;
 };

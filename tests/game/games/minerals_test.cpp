@@ -1,11 +1,13 @@
 // The minerals game in its trial level: the deal of pictures and names, right and wrong links drawn
 // either way round, the releases that make no link, the pause, the win with the lines shrinking
 // away, the restart after two mistakes, and content the game cannot be played with.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "app/application_controller.h"
+#include "engine/io/key.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "game/contract_cases.h"
@@ -200,6 +202,51 @@ TEST_F(MineralsTest, APauseWhileALineIsDrawnTakesItAway) {
   EXPECT_TRUE(lines().empty());
   EXPECT_EQ(game().CurrLines(), 0);
   EXPECT_EQ(sounds(1), 0);
+}
+
+TEST_F(MineralsTest, TheArrowKeysChooseSlotsAndReturnLinksThemAsAPressAndAReleaseWould) {
+  const auto row_of = [&](engine::SceneObject* slot, const std::vector<engine::SceneObject*>& column) {
+    return static_cast<int>(std::find(column.begin(), column.end(), slot) - column.begin());
+  };
+  // To the slot: Left or Right for its column, then Up to the top and Down to its row.
+  const auto focus = [&](engine::SceneObject* slot, bool picture) {
+    h.press_key(picture ? engine::Key::Left : engine::Key::Right);
+    h.step();
+    for (int k = 0; k < 6; ++k) {
+      h.press_key(engine::Key::Up);
+      h.step();
+    }
+    const int row = row_of(slot, picture ? game().PolezIskopImages() : game().PolezIskopTextes());
+    for (int k = 0; k < row; ++k) {
+      h.press_key(engine::Key::Down);
+      h.step();
+    }
+  };
+  engine::SceneObject& frame = object(std::string(kPanel) + "/Focus");
+  EXPECT_FALSE(frame.active_self());
+  focus(picture(1), true);
+  EXPECT_TRUE(frame.active_self());
+  EXPECT_EQ(frame.world_position(), picture(1)->world_position());
+  h.press_key(engine::Key::Return);
+  h.step();
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(sounds(0), 1);
+  focus(caption(2), false);
+  EXPECT_EQ(line(0).position(1), caption(2)->world_position());
+  h.press_key(engine::Key::Return);
+  h.step();
+  EXPECT_EQ(line(0).start_color(), kRed);
+  h.step_seconds(1.05f);
+  focus(caption(1), false);
+  h.press_key(engine::Key::Space);
+  h.step();
+  focus(picture(1), true);
+  h.press_key(engine::Key::Return);
+  h.step();
+  EXPECT_EQ(game().CurrLines(), 1);
+  EXPECT_TRUE(linked(picture(1)));
+  EXPECT_FLOAT_EQ(line(0).position(0).x, edge(caption(1), -1) + 10);
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 1);
 }
 
 TEST_F(MineralsTest, TheLastRightLinkWinsAfterAMistakeAndTheLinesShrinkAway) {
