@@ -9,6 +9,7 @@
 #include "games/lines/poisk_slova_game.h"
 #include "games/lines/poisk_slova_game_controller.h"
 #include "games/lines/poisk_slova_image_controller.h"
+#include "games/lines/polez_iskop_controller.h"
 
 namespace vetrik {
 
@@ -21,6 +22,8 @@ void register_lines_games() {
   register_type<PoiskSlovaGame>("PoiskSlovaGame");
   register_type<PoiskSlovaGameController>("PoiskSlovaGameController");
   register_type<PoiskSlovaImageController>("PoiskSlovaImageController");
+  register_type<PolezIskop>("PolezIskop");
+  register_type<PolezIskopController>("PolezIskopController");
 }
 
 }  // namespace vetrik

@@ -1,0 +1,387 @@
+#include "games/lines/polez_iskop_controller.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/application_controller.h"
+#include "app/audio_controller.h"
+#include "app/scene_contract.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/input.h"
+#include "engine/io/key.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/image.h"
+#include "games/lines/index.h"
+#include "games/lines/line.h"
+#include "level/level_canvas_controller.h"
+#include "level/text_justified.h"
+
+namespace vetrik {
+
+namespace {
+
+constexpr const char* kType = "PolezIskopController";
+constexpr const char* kLineName = "Line";
+constexpr engine::Color kPravColor{0, 1, 0, 1};
+constexpr engine::Color kNePravColor{1, 0, 0, 1};
+// Link lines draw over the slots' plates and under the pictures and names.
+constexpr int kLineSortingOrder = -1;
+// Nothing started the line.
+constexpr int kFromNothing = 0;
+constexpr int kFromCaption = 1;
+constexpr int kFromPicture = 2;
+// How much larger than its slot the keys' focus frame is.
+constexpr float kFocusMargin = 24;
+
+TextJustified* caption_label(engine::SceneObject& slot) { return slot.get_component_in_children<TextJustified>(true); }
+
+}  // namespace
+
+Index* PolezIskopController::SlotIndex(engine::SceneObject& slot) {
+  return slot.get_component_in_children<Index>(true);
+}
+
+void PolezIskopController::InitForStartGame() {
+  _kolvoOshibokVsego = kKolvoOshibok;
+  GameController::InitForStartGame();
+  _startPoint = false;
+  _endPoint = false;
+  _currLines = 0;
+  _focusColumn = -1;
+  _focusRow = 0;
+  if (_focusGO) _focusGO->set_active(false);
+  SetInterface();
+}
+
+// Drawing an index until a free one comes up picks uniformly among the free ones, which is what is
+// done here; content with fewer records or captions than pictures (which --check reports) then
+// deals fewer pairs, and the game is won on those, instead of drawing for ever.
+void PolezIskopController::SetInterface() {
+  for (PolezIskop& record : _polezIskopList) record.EstVybran(false);
+  for (auto* slots : {&_polezIskopImages, &_polezIskopTextes})
+    for (engine::SceneObject* slot : *slots)
+      if (Index* index = slot ? SlotIndex(*slot) : nullptr) {
+        index->EstVybran(false);
+        index->Ind(0);
+      }
+  // A picture slot left without a mineral shows none.
+  for (engine::SceneObject* slot : _polezIskopImages)
+    if (engine::SceneObject* image = slot ? slot->find_child(kImage) : nullptr) image->set_active(false);
+  engine::Random& random = engine().random();
+  const auto draw_free = [&](int count, const auto& is_free) {
+    _free.clear();
+    for (int i = 0; i < count; ++i)
+      if (is_free(i)) _free.push_back(i);
+    return _free.empty() ? -1 : _free[static_cast<std::size_t>(random.range(0, static_cast<int>(_free.size())))];
+  };
+  const auto free_slot = [](const std::vector<engine::SceneObject*>& slots) {
+    return [&slots](int i) {
+      engine::SceneObject* slot = slots[static_cast<std::size_t>(i)];
+      Index* index = slot ? SlotIndex(*slot) : nullptr;
+      return index && index->Ind() == 0;
+    };
+  };
+  _kolvoPar = 0;
+  for (int j = 1; j <= static_cast<int>(_polezIskopImages.size()); ++j) {
+    const int record = draw_free(static_cast<int>(_polezIskopList.size()),
+                                 [&](int i) { return !_polezIskopList[static_cast<std::size_t>(i)].EstVybran(); });
+    const int picture = draw_free(static_cast<int>(_polezIskopImages.size()), free_slot(_polezIskopImages));
+    const int caption = draw_free(static_cast<int>(_polezIskopTextes.size()), free_slot(_polezIskopTextes));
+    if (record < 0 || picture < 0 || caption < 0) break;
+    PolezIskop& r = _polezIskopList[static_cast<std::size_t>(record)];
+    engine::SceneObject& p = *_polezIskopImages[static_cast<std::size_t>(picture)];
+    if (engine::SceneObject* image = p.find_child(kImage)) {
+      image->set_active(true);
+      if (auto* ui = image->get_component<engine::Image>()) ui->set_sprite(r.Image());
+    }
+    SlotIndex(p)->Ind(j);
+    engine::SceneObject& c = *_polezIskopTextes[static_cast<std::size_t>(caption)];
+    if (TextJustified* label = caption_label(c)) label->set_text(r.Text());
+    SlotIndex(c)->Ind(j);
+    r.EstVybran(true);
+    _kolvoPar = j;
+  }
+}
+
+void PolezIskopController::createLine() {
+  _line = &Line::Create(object(), kLineName + std::to_string(_currLines), kTagLine, Line::kColor, kLineSortingOrder);
+}
+
+void PolezIskopController::DestroyLine() {
+  if (engine::SceneObject* o = object().find_child(kLineName + std::to_string(_currLines))) o->destroy();
+}
+
+void PolezIskopController::CancelLine() {
+  _firstObject = kFromNothing;
+  _sizeText = 0;
+  _line = nullptr;
+  _startPoint = false;
+  _endPoint = false;
+}
+
+engine::Vec2 PolezIskopController::PointerWorld() const {
+  const auto* input = engine().find_service<engine::Input>();
+  return input ? engine::Camera::main_screen_to_world(scene(), input->pointer_position()) : engine::Vec2{};
+}
+
+// The slot's rect is measured in the world, so that a scaled panel is hit where it is drawn.
+float PolezIskopController::HalfWidth(const engine::SceneObject& slot) {
+  return slot.rect_size().x * slot.lossy_scale().x / 2;
+}
+
+float PolezIskopController::FacingEdge(const engine::SceneObject& slot, bool right_edge) {
+  const float x = slot.world_position().x;
+  const float half = HalfWidth(slot);
+  return right_edge ? x + half - kEdgeInset : x - half + kEdgeInset;
+}
+
+engine::SceneObject* PolezIskopController::SlotAt(const std::vector<engine::SceneObject*>& slots, engine::Vec2 world) {
+  for (engine::SceneObject* slot : slots) {
+    if (!slot || !slot->active_in_hierarchy()) continue;
+    // A slot dealt no pair (too few minerals) takes no line.
+    const Index* index = SlotIndex(*slot);
+    if (!index || index->EstVybran() || index->Ind() == 0) continue;
+    const engine::Vec2 c = slot->world_position();
+    const engine::Vec2 half{HalfWidth(*slot), slot->rect_size().y * slot->lossy_scale().y / 2};
+    if (world.x > c.x - half.x && world.x < c.x + half.x && world.y > c.y - half.y && world.y < c.y + half.y)
+      return slot;
+  }
+  return nullptr;
+}
+
+void PolezIskopController::update() {
+  GameController::update();
+  if (_doNot || ApplicationController::DoNot()) {
+    // A pause or the rules opened over a line being drawn take it away.
+    if (_line) {
+      CancelLine();
+      DestroyLine();
+    }
+    return;
+  }
+  const auto* input = engine().find_service<engine::Input>();
+  if (!input) return;
+  if (Keys(*input)) return;
+  if (input->pointer_down()) {
+    Press(PointerWorld());
+  } else if (input->pointer_held() && _line) {
+    _mousePos = PointerWorld();
+    _line->set_position(1, _mousePos);
+  } else if (input->pointer_up() && _line) {
+    Release(PointerWorld());
+  }
+}
+
+engine::SceneObject* PolezIskopController::FocusSlot() const {
+  const auto& column = _focusColumn == 0 ? _polezIskopImages : _polezIskopTextes;
+  if (_focusColumn < 0 || column.empty()) return nullptr;
+  return column[static_cast<std::size_t>(std::clamp(_focusRow, 0, static_cast<int>(column.size()) - 1))];
+}
+
+void PolezIskopController::ShowFocus() {
+  engine::SceneObject* slot = FocusSlot();
+  if (!_focusGO || !slot) return;
+  _focusGO->set_active(true);
+  _focusGO->set_world_position(slot->world_position());
+  _focusGO->set_rect_size(slot->rect_size() + engine::Vec2{kFocusMargin, kFocusMargin});
+}
+
+bool PolezIskopController::Keys(const engine::Input& input) {
+  const int rows = static_cast<int>(std::max(_polezIskopImages.size(), _polezIskopTextes.size()));
+  bool moved = false;
+  if (input.key_pressed(engine::Key::Up) || input.key_pressed(engine::Key::Down)) {
+    const int step = input.key_pressed(engine::Key::Up) ? -1 : 1;
+    if (_focusColumn < 0) _focusColumn = 0;
+    else _focusRow = std::clamp(_focusRow + step, 0, std::max(rows - 1, 0));
+    moved = true;
+  } else if (input.key_pressed(engine::Key::Left) || input.key_pressed(engine::Key::Right)) {
+    _focusColumn = input.key_pressed(engine::Key::Left) ? 0 : 1;
+    moved = true;
+  }
+  if (moved) {
+    ShowFocus();
+    if (_line && _firstObject != kFromNothing)
+      if (engine::SceneObject* slot = FocusSlot()) _line->set_position(1, slot->world_position());
+    return true;
+  }
+  if (!input.key_pressed(engine::Key::Return) && !input.key_pressed(engine::Key::Space)) return false;
+  engine::SceneObject* slot = FocusSlot();
+  if (!slot) return true;
+  if (_line && _firstObject != kFromNothing)
+    Release(slot->world_position());
+  else
+    Press(slot->world_position());
+  return true;
+}
+
+void PolezIskopController::Press(engine::Vec2 world) {
+  if (!_line) createLine();
+  _mousePos = world;
+  if (engine::SceneObject* picture = SlotAt(_polezIskopImages, _mousePos)) {
+    _position1 = {FacingEdge(*picture, picture->local_position().x < 0), picture->world_position().y};
+    _firstObject = kFromPicture;
+    _firstGameObject = picture;
+  } else if (engine::SceneObject* caption = SlotAt(_polezIskopTextes, _mousePos)) {
+    _position1 = caption->world_position();
+    _firstObject = kFromCaption;
+    _firstGameObject = caption;
+    _sizeText = HalfWidth(*caption);
+  } else {
+    _line = nullptr;
+    DestroyLine();
+    return;
+  }
+  _line->set_position(0, _position1);
+  _line->set_position(1, _mousePos);
+  _startPoint = true;
+  _indexVybran = SlotIndex(*_firstGameObject)->Ind();
+  if (_audioCtrl) _audioCtrl->PlaySound(0);
+}
+
+void PolezIskopController::Release(engine::Vec2 world) {
+  _mousePos = world;
+  if (_firstObject == kFromPicture) {
+    if (engine::SceneObject* caption = SlotAt(_polezIskopTextes, _mousePos)) {
+      _estPrav = SlotIndex(*caption)->Ind() == _indexVybran;
+      _position2 = {FacingEdge(*caption, _position1.x > 0), caption->world_position().y};
+      _line->set_position(1, _position2);
+      _endPoint = true;
+    }
+  } else if (_firstObject == kFromCaption) {
+    if (engine::SceneObject* picture = SlotAt(_polezIskopImages, _mousePos)) {
+      _estPrav = SlotIndex(*picture)->Ind() == _indexVybran;
+      const bool picture_left = picture->local_position().x < 0;
+      const float centre = _firstGameObject->world_position().x;
+      _position1.x = picture_left ? centre - _sizeText + kEdgeInset : centre + _sizeText - kEdgeInset;
+      _position2 = {FacingEdge(*picture, picture_left), picture->world_position().y};
+      _line->set_position(0, _position1);
+      _line->set_position(1, _position2);
+      _endPoint = true;
+    }
+  }
+  if (_endPoint) {
+    if (_audioCtrl) _audioCtrl->PlaySound(1);
+    if (_estPrav) {
+      start_routine(WaitForAnimation(true));
+      for (auto* slots : {&_polezIskopImages, &_polezIskopTextes})
+        for (engine::SceneObject* slot : *slots)
+          if (Index* index = slot ? SlotIndex(*slot) : nullptr; index && index->Ind() == _indexVybran)
+            index->EstVybran(true);
+    } else {
+      if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
+      start_routine(WaitForAnimation(false));
+    }
+  } else {
+    DestroyLine();
+  }
+  CancelLine();
+}
+
+engine::Routine PolezIskopController::WaitForAnimation(bool estPrav) {
+  _doNot = true;
+  engine::SceneObject* line = object().find_child(kLineName + std::to_string(_currLines));
+  auto* renderer = line ? line->get_component<engine::LineRenderer>() : nullptr;
+  if (estPrav) {
+    if (renderer) {
+      renderer->set_start_color(kPravColor);
+      renderer->set_end_color(kPravColor);
+    }
+    ++_currLines;
+    if (_currLines == _kolvoPar)
+      start_routine(EndGame());
+    else
+      _doNot = false;
+    _estPrav = false;
+    co_return;
+  }
+  if (renderer) {
+    renderer->set_start_color(kNePravColor);
+    renderer->set_end_color(kNePravColor);
+  }
+  co_await engine::wait_seconds(kWrongLinkTime);
+  if (line && !line->destroyed()) line->destroy();
+  if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())
+    start_routine(EndGame());
+  else
+    _doNot = false;
+  _estPrav = false;
+}
+
+void PolezIskopController::InitForEndGame() {
+  GameController::InitForEndGame();
+  Line::LineDrawSpeed(engine().time().delta_time() * kShrinkFactor);
+  Line::DelLine(true);
+}
+
+// The panel is already put away here, so the lines are looked for among its children whether
+// active or not: a search of the active ones would find none and leave them for the next game.
+void PolezIskopController::InitForAfterEndGame() {
+  for (engine::SceneObject* o : object().children())
+    if (o->compare_tag(kTagLine)) o->destroy();
+  Line::DelLine(false);
+}
+
+void PolezIskopController::reflect(engine::TypeBuilder<PolezIskopController>& t) {
+  t.base<GameController>();
+  t.field("_polezIskopImages", &PolezIskopController::_polezIskopImages);
+  t.field("_polezIskopTextes", &PolezIskopController::_polezIskopTextes);
+  t.field("_polezIskopList", &PolezIskopController::_polezIskopList);
+  t.field("_focusGO", &PolezIskopController::_focusGO);
+  t.field("_currLines", &PolezIskopController::_currLines, 0);
+}
+
+void PolezIskopController::check_contract(engine::Scene& scene, ContractReport& report) {
+  for (PolezIskopController* game : scene.components_of<PolezIskopController>(true)) {
+    engine::SceneObject& o = game->object();
+    const std::size_t pictures = game->_polezIskopImages.size();
+    const std::size_t captions = game->_polezIskopTextes.size();
+    const std::size_t records = game->_polezIskopList.size();
+    if (pictures == 0) report.problem(&o, kType, "has no picture slots: the game could never be won");
+    if (captions != pictures)
+      report.problem(&o, kType, "has " + std::to_string(pictures) + " picture slots and " + std::to_string(captions) +
+                                    " caption slots: each picture needs exactly one caption");
+    if (records < pictures)
+      report.problem(&o, kType, "has " + std::to_string(records) + " mineral records for " + std::to_string(pictures) +
+                                    " picture slots: some pictures would get no mineral");
+    std::set<std::string> names;
+    std::set<std::string> images;
+    for (std::size_t k = 0; k < records; ++k) {
+      const PolezIskop& r = game->_polezIskopList[k];
+      const std::string entry = "_polezIskopList entry " + std::to_string(k) + " \"" + r.Text() + "\"";
+      if (r.Text().empty())
+        report.problem(&o, kType, "_polezIskopList entry " + std::to_string(k) + " has no _text: its picture would have no caption");
+      else if (!names.insert(r.Text()).second)
+        report.problem(&o, kType, entry + " has the name of another record: two captions would fit one picture");
+      if (!r.Image())
+        report.problem(&o, kType, entry + " has no _image: its caption would have no picture");
+      else if (!images.insert(r.Image()->path()).second)
+        report.problem(&o, kType, entry + " shows " + r.Image()->path() + " again: two pictures would look alike");
+    }
+    std::set<engine::SceneObject*> seen;
+    const auto check_slot = [&](const char* field, std::size_t k, engine::SceneObject* slot, bool picture) {
+      if (!slot) {
+        report.problem(&o, kType, std::string(field) + " entry " + std::to_string(k) + " is not set");
+        return;
+      }
+      if (!seen.insert(slot).second)
+        report.problem(&o, kType, std::string(field) + " entry " + std::to_string(k) + " " + slot->path() +
+                                      " is listed twice: it would be dealt two pairs");
+      if (!slot->has_rect() || slot->rect_size().x <= 0 || slot->rect_size().y <= 0)
+        report.problem(slot, kType, "needs a UI rect with a size: it is what a press must hit");
+      if (!SlotIndex(*slot)) report.problem(slot, kType, "needs an Index component on " + slot->path());
+      if (picture) {
+        if (auto* image = report.need_child(*slot, kType, kImage)) report.need_component<engine::Image>(*image, kType, "Image");
+      } else if (!caption_label(*slot)) {
+        report.problem(slot, kType, "needs a TextJustified on " + slot->path() + " or a child: the name has no label");
+      }
+    };
+    for (std::size_t k = 0; k < pictures; ++k) check_slot("_polezIskopImages", k, game->_polezIskopImages[k], true);
+    for (std::size_t k = 0; k < captions; ++k) check_slot("_polezIskopTextes", k, game->_polezIskopTextes[k], false);
+  }
+}
+
+}  // namespace vetrik
