@@ -2,6 +2,7 @@
 
 #include "app/game_types.h"
 #include "games/choice/register_choice_games.h"
+#include "games/find/register_find_games.h"
 #include "games/game_controller.h"
 #include "games/lines/register_lines_games.h"
 #include "games/pairs/register_pairs_games.h"
@@ -11,6 +12,7 @@ namespace vetrik {
 void register_games() {
   register_type<GameController>("GameController");
   register_choice_games();
+  register_find_games();
   register_lines_games();
   register_pairs_games();
 }

@@ -1,0 +1,14 @@
+#include "games/find/register_find_games.h"
+
+#include "app/game_types.h"
+#include "games/find/naiti_otlichiia_game_controller.h"
+#include "games/find/otlichie_image_controller.h"
+
+namespace vetrik {
+
+void register_find_games() {
+  register_type<OtlichieImageController>("OtlichieImageController");
+  register_type<NaitiOtlichiiaGameController>("NaitiOtlichiiaGameController");
+}
+
+}  // namespace vetrik
