@@ -158,7 +158,12 @@ std::string rect_text(engine::Vec2 v) {
 std::map<int, engine::Rect> check_side(engine::Scene& scene, const char* tag, engine::SceneObject* picture,
                                        ContractReport& report) {
   std::map<int, engine::Rect> by_index;
-  const std::vector<engine::SceneObject*> marks = scene.find_all_with_tag(tag);
+  // The panel waits inactive until the level plays it: every tagged object of the scene counts.
+  std::vector<engine::SceneObject*> marks;
+  scene.visit([&](engine::SceneObject& o) {
+    if (o.compare_tag(tag)) marks.push_back(&o);
+    return true;
+  });
   const engine::Rect frame = picture ? world_rect(*picture) : engine::Rect{};
   for (std::size_t i = 0; i < marks.size(); ++i) {
     engine::SceneObject& o = *marks[i];

@@ -3,8 +3,10 @@
 // the real content: a copy of the content folder, made once per test program, with the trial level
 // among its scenes. start_game reaches the game as a child does, through the dialogue before it.
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/core/math.h"
 #include "game/contract_cases.h"
@@ -23,14 +25,26 @@ inline const std::filesystem::path& trial_file() {
   return file;
 }
 
-// The real content with the trial level added.
-inline const game_test::ContentCopy& content() {
-  static const std::unique_ptr<game_test::ContentCopy> copy = [] {
-    auto c = std::make_unique<game_test::ContentCopy>(VETRIK_CONTENT_DIR);
-    std::filesystem::copy_file(trial_file(), c->root() / kScene);
-    return c;
-  }();
-  return *copy;
+// The real content with the trial level added, in a folder of its own that outlives each test (the
+// tests' temporary folders are named after the test that makes them) and goes at the program's exit.
+inline const std::filesystem::path& content() {
+  struct Copy {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("vetrik-find-differences-" + std::to_string(::getpid()));
+    std::filesystem::path root = dir / "content";
+    Copy() {
+      std::filesystem::remove_all(dir);
+      std::filesystem::create_directories(dir);
+      std::filesystem::copy(VETRIK_CONTENT_DIR, root, std::filesystem::copy_options::recursive);
+      std::filesystem::copy_file(trial_file(), root / kScene);
+    }
+    ~Copy() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  };
+  static const Copy copy;
+  return copy.root;
 }
 
 // A difference's mark on the left or the right picture.

@@ -22,7 +22,7 @@ constexpr const char* kCount = "/LevelMainCanvas/OshibkiPanel/KolvoText";
 
 class FindDifferencesTest : public game_test::GameTest {
  protected:
-  FindDifferencesTest() : GameTest(game_test::content_options(content().root().string())) { vetrik::CameraCrop::Reset(); }
+  FindDifferencesTest() : GameTest(game_test::content_options(content().string())) { vetrik::CameraCrop::Reset(); }
   void SetUp() override {
     load_file(kScene);
     ASSERT_TRUE(start_game(h));
