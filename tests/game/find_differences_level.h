@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "engine/core/math.h"
-#include "game/contract_cases.h"
 #include "game/level_play.h"
 #include "games/find/naiti_otlichiia_game_controller.h"
 #include "platform/headless/harness.h"
