@@ -1,5 +1,6 @@
 #include "games/find/naiti_otlichiia_game_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
+#include "engine/io/key.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -52,6 +54,7 @@ void NaitiOtlichiiaGameController::InitForStartGame() {
   GameController::InitForStartGame();
   _countPrav = 0;
   SetInterface();
+  if (_ramkaGO) _ramkaGO->set_active(false);
 }
 
 void NaitiOtlichiiaGameController::SetInterface() {
@@ -62,10 +65,7 @@ void NaitiOtlichiiaGameController::SetInterface() {
       if (OtlichieImageController* mark = mark_of(o)) mark->Init();
 }
 
-bool NaitiOtlichiiaGameController::ProverkaNagatiia() {
-  const auto* input = engine().find_service<engine::Input>();
-  if (!input) return false;
-  const engine::Vec2 p = engine::Camera::main_screen_to_world(scene(), input->pointer_position());
+bool NaitiOtlichiiaGameController::ProverkaNagatiia(engine::Vec2 p) {
   const bool inside = (_otlichiiaLeftGO && strictly_inside(*_otlichiiaLeftGO, p)) ||
                       (_otlichiiaRightGO && strictly_inside(*_otlichiiaRightGO, p));
   if (!inside) return false;
@@ -77,8 +77,15 @@ void NaitiOtlichiiaGameController::update() {
   GameController::update();
   if (ApplicationController::DoNot()) return;
   const auto* input = engine().find_service<engine::Input>();
-  if (!input || !input->pointer_down() || _doNot || !ProverkaNagatiia()) return;
-  const engine::Vec2 p = engine::Camera::main_screen_to_world(scene(), input->pointer_position());
+  if (!input) return;
+  if (input->pointer_down() && !_doNot)
+    Nagatie(engine::Camera::main_screen_to_world(scene(), input->pointer_position()));
+  handle_keys();
+}
+
+// A tap at world point p: counted when inside a picture, a find when on a mark.
+void NaitiOtlichiiaGameController::Nagatie(engine::Vec2 p) {
+  if (!ProverkaNagatiia(p)) return;
   engine::Collider* hit = engine::collider_under_point(scene(), p);
   if (OtlichieImageController* tapped = hit ? mark_of(&hit->object()) : nullptr) {
     const int index = tapped->Index();
@@ -90,6 +97,38 @@ void NaitiOtlichiiaGameController::update() {
         }
   }
   start_routine(WaitForAnimation());
+}
+
+engine::SceneObject* NaitiOtlichiiaGameController::Ramka() const {
+  return _ramkaGO && _ramkaGO->active_self() ? _ramkaGO : nullptr;
+}
+
+// The first arrow shows the cursor in the middle of the left picture; it stays inside the picture.
+void NaitiOtlichiiaGameController::handle_keys() {
+  if (!_ramkaGO || !_otlichiiaLeftGO) return;
+  const auto* input = engine().find_service<engine::Input>();
+  engine::Vec2 step{};
+  if (input->key_pressed(engine::Key::Left))
+    step.x = -kShagRamki;
+  else if (input->key_pressed(engine::Key::Right))
+    step.x = kShagRamki;
+  else if (input->key_pressed(engine::Key::Up))
+    step.y = kShagRamki;
+  else if (input->key_pressed(engine::Key::Down))
+    step.y = -kShagRamki;
+  else if (input->key_pressed(engine::Key::Return) && !_doNot && Ramka())
+    Nagatie(_ramkaGO->world_position());
+  if (step.x == 0 && step.y == 0) return;
+  const engine::Vec2 c = _otlichiiaLeftGO->world_position();
+  if (!Ramka()) {
+    _ramkaGO->set_active(true);
+    _ramkaGO->set_world_position(c);
+    return;
+  }
+  const engine::Vec2 half = _otlichiiaLeftGO->rect_size() * 0.5f;
+  const engine::Vec2 p = _ramkaGO->world_position() + step;
+  _ramkaGO->set_world_position({std::clamp(p.x, c.x - half.x + kShagRamki / 2, c.x + half.x - kShagRamki / 2),
+                                std::clamp(p.y, c.y - half.y + kShagRamki / 2, c.y + half.y - kShagRamki / 2)});
 }
 
 void NaitiOtlichiiaGameController::Vybor(OtlichieImageController& o) {
@@ -126,6 +165,7 @@ void NaitiOtlichiiaGameController::reflect(engine::TypeBuilder<NaitiOtlichiiaGam
   t.base<GameController>();
   t.field("_otlichiiaLeftGO", &NaitiOtlichiiaGameController::_otlichiiaLeftGO);
   t.field("_otlichiiaRightGO", &NaitiOtlichiiaGameController::_otlichiiaRightGO);
+  t.field("_ramkaGO", &NaitiOtlichiiaGameController::_ramkaGO);
 }
 
 namespace {
@@ -212,6 +252,7 @@ void NaitiOtlichiiaGameController::check_contract(engine::Scene& scene, Contract
     }
     const auto left = check_side(scene, OtlichieImageController::kTagLeft, left_ok ? game->_otlichiiaLeftGO : nullptr, report);
     const auto right = check_side(scene, OtlichieImageController::kTagRight, right_ok ? game->_otlichiiaRightGO : nullptr, report);
+    if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key cursor cannot be shown");
     if (left.empty()) report.problem(&o, kType, "has no difference tagged \"OtlichieLeft\": it would be won at the first tap");
     for (const auto& [index, place] : left) {
       const auto other = right.find(index);

@@ -7,8 +7,12 @@
 //
 // The tap test compares world positions with the pictures' UI rects: the scene keeps the pictures
 // unscaled, so that UI units are world units.
+//
+// Keys: the arrows show a cursor (the frame _ramkaGO) on the left picture and move it a step at a
+// time; Return taps where it stands, as the pointer would.
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
 #include "games/game_controller.h"
@@ -31,7 +35,9 @@ class NaitiOtlichiiaGameController : public GameController {
 
   // Eight taps, counted on the panel titled "Нажатия:", whatever the scene holds; every mark hidden.
   void InitForStartGame() override;
-  // The base step, then a tap inside a picture.
+  static constexpr float kShagRamki = 40.0f;
+
+  // The base step, then a tap inside a picture, by the pointer or by Return on the cursor.
   void update() override;
   // Records the difference of mark o as found, on both pictures, once.
   void Vybor(OtlichieImageController& o);
@@ -40,6 +46,8 @@ class NaitiOtlichiiaGameController : public GameController {
   engine::Routine WaitForAnimation() override;
 
   int CountPrav() const { return _countPrav; }
+  // The key cursor, or nullptr while it is not shown.
+  engine::SceneObject* Ramka() const;
   const std::vector<engine::SceneObject*>& OtlichiiaLeft() const { return _otlichiiaLeft; }
   const std::vector<engine::SceneObject*>& OtlichiiaRight() const { return _otlichiiaRight; }
   engine::SceneObject* OtlichiiaLeftGO() const { return _otlichiiaLeftGO; }
@@ -53,7 +61,9 @@ class NaitiOtlichiiaGameController : public GameController {
 
  private:
   void SetInterface();
-  bool ProverkaNagatiia();
+  bool ProverkaNagatiia(engine::Vec2 p);
+  void Nagatie(engine::Vec2 p);
+  void handle_keys();
   void mark_found(std::vector<engine::SceneObject*>& marks, int index);
 
   engine::SceneObject* _otlichiiaLeftGO = nullptr;
@@ -61,6 +71,7 @@ class NaitiOtlichiiaGameController : public GameController {
   std::vector<engine::SceneObject*> _otlichiiaLeft;
   std::vector<engine::SceneObject*> _otlichiiaRight;
   int _countPrav = 0;
+  engine::SceneObject* _ramkaGO = nullptr;
 };
 
 }  // namespace vetrik

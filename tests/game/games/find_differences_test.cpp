@@ -1,11 +1,12 @@
 // Find the differences in its trial level: the start (eight taps on the panel titled "Нажатия:",
 // every mark hidden), a difference found from either picture, taps that count without a find, taps
 // that do not count (outside the pictures, on a picture's edge, during the pause after a tap), the
-// win and the restart at the eighth tap, and the restart hiding every mark again.
+// win and the restart at the eighth tap, the restart hiding every mark again, and the key cursor.
 #include <algorithm>
 #include <string>
 
 #include "app/camera_crop.h"
+#include "engine/io/key.h"
 #include "engine/ui/image.h"
 #include "game/find_differences_level.h"
 #include "game/game_test.h"
@@ -158,6 +159,34 @@ TEST_F(FindDifferencesTest, AfterFourMissesTheEighthTapRestartsAndTheRestartHide
   for (int i = 1; i <= kOtlichiia; ++i) tap_mark(i);
   wait_for_end();
   EXPECT_TRUE(active("/EndDialoguePanel"));
+}
+
+TEST_F(FindDifferencesTest, TheArrowsMoveACursorOverTheLeftPictureAndReturnTapsWhereItStands) {
+  using engine::Key;
+  h.press_key(Key::Return);
+  h.step_seconds(1.1f);
+  EXPECT_EQ(taps(), 0) << "Return before the cursor is shown taps nowhere";
+  EXPECT_EQ(game().Ramka(), nullptr);
+
+  const engine::SceneObject& left = object(std::string(kGame) + "/Left");
+  h.press_key(Key::Down);
+  ASSERT_NE(game().Ramka(), nullptr);
+  EXPECT_EQ(game().Ramka()->world_position(), left.world_position()) << "the first arrow only shows the cursor";
+  // The fifth difference lies a step left and two down of the middle.
+  h.press_key(Key::Left);
+  h.press_key(Key::Down);
+  h.press_key(Key::Down);
+  h.press_key(Key::Return);
+  h.step_seconds(1.1f);
+  EXPECT_TRUE(shown(5));
+  EXPECT_EQ(taps(), 1);
+
+  for (int k = 0; k < 40; ++k) h.press_key(Key::Up);
+  const engine::Vec2 top = game().Ramka()->world_position();
+  EXPECT_LT(top.y, left.world_position().y + left.rect_size().y / 2) << "the cursor stays inside the picture";
+  h.press_key(Key::Return);
+  h.step_seconds(1.1f);
+  EXPECT_EQ(taps(), 2) << "a tap by key at the picture's top counts";
 }
 
 }  // namespace
