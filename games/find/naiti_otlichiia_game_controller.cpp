@@ -13,6 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/io/key.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -209,8 +210,14 @@ std::map<int, engine::Rect> check_side(engine::Scene& scene, const char* tag, en
     engine::SceneObject& o = *marks[i];
     const auto* mark = report.need_component<OtlichieImageController>(o, kType, "OtlichieImageController");
     report.need_component<engine::Image>(o, kType, "Image");
-    report.need_component<engine::Collider>(o, kType, "2D collider");
     const engine::Rect r = world_rect(o);
+    // The tap finds the mark by its collider, the region of its difference is its rect.
+    if (const auto* box = o.get_component<engine::BoxCollider>()) {
+      if (box->size() != engine::Vec2{r.w, r.h} || box->offset() != engine::Vec2{})
+        report.problem(&o, kType, "has a BoxCollider other than its rect: taps would find the difference elsewhere");
+    } else {
+      report.need_component<engine::Collider>(o, kType, "2D collider");
+    }
     if (picture && (r.x < frame.x || r.y < frame.y || r.x + r.w > frame.x + frame.w || r.y + r.h > frame.y + frame.h))
       report.problem(&o, kType, "lies outside its picture " + picture->path() + ": that difference cannot be drawn");
     for (std::size_t k = 0; k < i; ++k) {

@@ -56,7 +56,7 @@ class NaitiOtlichiiaGameController : public GameController {
   static void reflect(engine::TypeBuilder<NaitiOtlichiiaGameController>& t);
   // The two pictures (set, of one size, each with its picture) and the marks: each with its
   // component, image and collider, inside its picture, overlapping no other mark of its side, its
-  // number once on each side and at the same place on both.
+  // number once on each side and at the same place on both, a box collider covering its rect.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:
