@@ -1,0 +1,121 @@
+// The find-the-differences game's busiest moment in its trial level, stepped headless on the real
+// content: the frame of a tap on a difference's mark (the tap test of both pictures, the collider
+// under the pointer, both marks shown, the tap's pause begun), and a frame of searching, the pointer
+// moving over the pictures. Between taps the game is put back outside the timing, so that every
+// measured tap finds a difference.
+#include <benchmark/benchmark.h>
+
+#include "app/application_controller.h"
+#include "app/camera_crop.h"
+#include "app/register_game_types.h"
+#include "bench/allocation_count.h"
+#include "engine/core/scene.h"
+#include "games/find/otlichie_image_controller.h"
+#include "level/level_canvas_controller.h"
+#include "tests/game/find_differences_level.h"
+
+namespace {
+
+using namespace find_differences_level;
+
+engine::HarnessOptions options() {
+  engine::HarnessOptions o;
+  o.content_root = content();
+  return o;
+}
+
+bool reach_the_game(engine::Harness& h) {
+  return h.load_scene_file(kScene) && (h.step(), start_game(h));
+}
+
+void put_back(engine::Harness& h, vetrik::NaitiOtlichiiaGameController& game) {
+  game.stop_all_routines();
+  game.DoNot(false);
+  h.component<vetrik::LevelCanvasController>("/LevelMainCanvas")->SetKolvoOshibok(0);
+  for (const auto* marks : {&game.OtlichiiaLeft(), &game.OtlichiiaRight()})
+    for (engine::SceneObject* o : *marks) o->get_component<vetrik::OtlichieImageController>()->Init();
+}
+
+void BM_FindDifferencesTapFrame(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
+  engine::Harness h(options());
+  if (!reach_the_game(h)) {
+    state.SkipWithError("the game never took taps");
+    return;
+  }
+  auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
+  const engine::Vec2 target = engine::Harness::centre_of(*h.find(mark(3, false)));
+  long allocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    put_back(h, game);
+    h.pointer_up(target);
+    h.step();
+    h.pointer_down(target);
+    state.ResumeTiming();
+    const long before = bench::allocations();
+    h.step();
+    allocations += bench::allocations() - before;
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_FindDifferencesTapFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FindDifferencesSearchingFrame(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
+  engine::Harness h(options());
+  if (!reach_the_game(h)) {
+    state.SkipWithError("the game never took taps");
+    return;
+  }
+  const engine::SceneObject& left = *h.find(std::string(kGame) + "/Left");
+  const engine::Vec2 c = left.world_position();
+  long allocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    h.pointer_move({c.x + static_cast<float>(frames % 400) - 200, c.y});
+    const long before = bench::allocations();
+    h.step();
+    allocations += bench::allocations() - before;
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_FindDifferencesSearchingFrame)->Unit(benchmark::kMicrosecond);
+
+// The game's own part of a tap's frame: its per-frame step on a pointer gone down over a mark.
+void BM_FindDifferencesTapLogic(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
+  engine::Harness h(options());
+  if (!reach_the_game(h)) {
+    state.SkipWithError("the game never took taps");
+    return;
+  }
+  auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
+  h.pointer_down(engine::Harness::centre_of(*h.find(mark(3, false))));
+  h.step();
+  long allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    put_back(h, game);
+    state.ResumeTiming();
+    const long before = bench::allocations();
+    game.update();
+    allocations += bench::allocations() - before;
+  }
+  state.counters["allocations_per_tap"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FindDifferencesTapLogic)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
