@@ -27,7 +27,7 @@ void LabirintImageController::start() {
   if (_lineRenderer) {
     _lineRenderer->set_start_color(kLineColor);
     _lineRenderer->set_end_color(kLineColor);
-    _lineRenderer->set_sorting_order(0);
+    _lineRenderer->set_sorting_order(kLineSortingOrder);
     _lineRenderer->set_use_world_space(true);
     _lineRenderer->set_start_width(kLineWidth);
     _lineRenderer->set_end_width(kLineWidth);

@@ -25,6 +25,8 @@ class LabirintImageController : public engine::Component {
   static constexpr engine::Color kLineColor = engine::Color::rgba8(0, 82, 132, 255);
   static constexpr float kLineWidth = 20;
   static constexpr int kLineVertices = 90;
+  // The trail draws over the maze's picture (-2) and under the runner (0), both on this object.
+  static constexpr int kLineSortingOrder = -1;
   // A step takes _lineDrawSpeed / 25 seconds, whatever its length.
   static constexpr float kStepRate = 25;
 
