@@ -1,7 +1,8 @@
 // The maze's busiest moment in its trial level on the real content, stepped headless: the drill
 // steered without a pause along the shortest way to the exit and back again, so that every frame
 // moves it and the trail, and every quarter second it arrives, looks for the point it stands on among
-// all of them and chooses its next step. The exit is moved off the maze so that the game never ends.
+// all of them and chooses its next step. It turns back one point short of the exit, so the game
+// never ends.
 // The time is the whole headless frame (the game's logic and the engine's steps, no drawing); the
 // counter allocs_per_frame counts the heap allocations of the frames measured.
 #include <benchmark/benchmark.h>
@@ -41,13 +42,15 @@ void BM_MazeDrillGoingToTheGasAndBack(benchmark::State& state) {
     state.SkipWithError("the maze never became playable");
     return;
   }
-  // The clock would end the game after a minute of frames, the exit as soon as it is reached.
+  // The clock would end the game after a minute of frames.
   canvas->vremia_ctrl()->VsegoSec(1e9f);
   vetrik::LabirintImageController& runner = mp::runner(h);
   engine::SceneObject* exit = mp::game(h).image_place_end();
+  // The way to the point before the exit, which the drill never enters.
   std::vector<engine::SceneObject*> path = mp::shortest_way(runner.origin(), exit);
-  exit->set_local_position(exit->local_position() + engine::Vec2{5000, 0});
-  path.insert(path.end(), path.rbegin() + 1, path.rend());
+  path.pop_back();
+  // A round: there, then back to the point after the start, from which the start comes next.
+  path.insert(path.end(), path.rbegin() + 1, path.rend() - 1);
   std::size_t at = 0;
   long long frames = 0;
   long long arrivals = 0;
@@ -73,7 +76,7 @@ void BM_MazeDrillGoingToTheGasAndBack(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(bench::allocations() - before) / static_cast<double>(frames));
-  state.counters["trail_points"] = static_cast<double>(runner.line_renderer()->position_count());
+  state.counters["arrivals_per_frame"] = static_cast<double>(arrivals) / static_cast<double>(frames + 120);
 }
 BENCHMARK(BM_MazeDrillGoingToTheGasAndBack)->Unit(benchmark::kMicrosecond);
 
