@@ -1,0 +1,9 @@
+#include "games/lines/labirint_place_controller.h"
+
+namespace vetrik {
+
+void LabirintPlaceController::reflect(engine::TypeBuilder<LabirintPlaceController>& t) {
+  t.field("_puti", &LabirintPlaceController::_puti);
+}
+
+}  // namespace vetrik

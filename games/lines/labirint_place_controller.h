@@ -1,0 +1,26 @@
+#pragma once
+// A junction point of the maze: a scene object tagged "PlaceLab" that lists its ways out.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/data/type_registry.h"
+#include "games/lines/labirint_place.h"
+
+namespace vetrik {
+
+class ContractReport;
+
+class LabirintPlaceController : public engine::Component {
+ public:
+  static constexpr const char* kTag = "PlaceLab";
+
+  const std::vector<LabirintPlace>& Puti() const { return _puti; }
+  void Puti(std::vector<LabirintPlace> value) { _puti = std::move(value); }
+
+  static void reflect(engine::TypeBuilder<LabirintPlaceController>& t);
+
+ private:
+  std::vector<LabirintPlace> _puti;
+};
+
+}  // namespace vetrik

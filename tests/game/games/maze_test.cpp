@@ -1,0 +1,266 @@
+// The maze in its trial level against the real content: the deal, the drill's steps by arrow keys and
+// by dragging, the passage along corridors, stepping back along the trail, the clock running out and
+// the restart, the win; the picture against the junction graph; and the broken content the check
+// reports.
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/contract_cases.h"
+#include "game/game_test.h"
+#include "game/maze_play.h"
+#include "game/trial_content.h"
+#include "level/level_canvas_controller.h"
+#include "level/vremia_controller.h"
+
+namespace {
+
+using maze_play::direction;
+using vetrik::LabirintPlace;
+namespace mp = maze_play;
+
+constexpr const char* kTrial = VETRIK_TEST_DATA "/game/maze/maze_level.yaml";
+
+class MazeTest : public game_test::GameTest {
+ protected:
+  static void SetUpTestSuite() { folder = std::make_unique<trial_content::Folder>(kTrial); }
+  static void TearDownTestSuite() { folder.reset(); }
+  MazeTest() : GameTest(game_test::content_options(folder->root())) {}
+  void SetUp() override {
+    load_file(folder->scene());
+    ASSERT_TRUE(mp::start_maze(h));
+  }
+
+  vetrik::LabirintImageController& runner() { return mp::runner(h); }
+  vetrik::LabirintGameController& game() { return mp::game(h); }
+  engine::LineRenderer& trail() { return *runner().line_renderer(); }
+  engine::SceneObject* start() { return h.find("/LabirintGame/Maze/Places/Start"); }
+  // The neighbour of a point in a direction, or null.
+  static engine::SceneObject* next(engine::SceneObject* p, int napravlenie) {
+    for (const LabirintPlace& way : mp::ways(p))
+      if (way.Napravlenie() == napravlenie) return way.PlaceObject();
+    return nullptr;
+  }
+  // Where the drill stops going that way from a point: past every corridor point.
+  static std::vector<engine::SceneObject*> corridor(engine::SceneObject* from, int napravlenie) {
+    std::vector<engine::SceneObject*> path{from, next(from, napravlenie)};
+    while (mp::ways(path.back()).size() == 2) {
+      const auto& w = mp::ways(path.back());
+      path.push_back(w[0].PlaceObject() == path[path.size() - 2] ? w[1].PlaceObject() : w[0].PlaceObject());
+    }
+    return path;
+  }
+  // Until the drill has waited at a point for a few frames.
+  bool wait_still(int frames = 600) {
+    int still = 0;
+    return step_until([&] { return (still = runner().destanation() ? 0 : still + 1) > 3; }, frames);
+  }
+  int arrivals() {
+    int n = 0;
+    for (const auto& s : h.sounds()) n += s.source_path == mp::kGame && s.index == 0;
+    return n;
+  }
+  engine::Vec2 drill() { return object(mp::kRunner).world_position(); }
+
+  static inline std::unique_ptr<trial_content::Folder> folder;
+};
+
+TEST_F(MazeTest, TheMazeIsDealtAndTheDrillWaitsAtTheStartWithoutInput) {
+  EXPECT_TRUE(active("/LabirintGame/Maze/LabirintImage"));
+  EXPECT_TRUE(object("/LabirintGame/Maze/LabirintImage").get_component<engine::SpriteRenderer>()->sprite());
+  EXPECT_EQ(game().image_place_end(), h.find("/LabirintGame/Maze/Places/Exit1"));
+  // The start is a corridor point (two ways), yet the drill does not set off by itself.
+  ASSERT_EQ(mp::ways(start()).size(), 2u);
+  h.step(90);
+  EXPECT_EQ(runner().origin(), start());
+  EXPECT_EQ(runner().destanation(), nullptr);
+  EXPECT_LE(engine::distance(drill(), start()->world_position()), 1.0f);
+  EXPECT_EQ(trail().position_count(), 1);
+}
+
+TEST_F(MazeTest, AnArrowTakesTheDrillAlongTheCorridorToTheNextJunctionAndTheTrailFollows) {
+  const int way = mp::ways(start())[1].Napravlenie();
+  const std::vector<engine::SceneObject*> path = corridor(start(), way);
+  ASSERT_GE(path.size(), 3u) << "the start's corridor leads on past one point";
+  const int before = arrivals();
+  h.press_key(mp::key_of(way));
+  // A step takes about a quarter of a second, whatever its length.
+  ASSERT_TRUE(step_until([&] { return runner().origin() == path[1]; }, 20));
+  ASSERT_TRUE(wait_still());
+  EXPECT_EQ(runner().origin(), path.back());
+  EXPECT_EQ(trail().position_count(), static_cast<int>(path.size()));
+  for (std::size_t k = 0; k < path.size(); ++k)
+    EXPECT_LE(engine::distance(trail().position(static_cast<int>(k)), path[k]->world_position()), 1.0f) << k;
+  EXPECT_EQ(arrivals() - before, static_cast<int>(path.size()) - 1) << "every arrival is heard";
+}
+
+TEST_F(MazeTest, SteppingBackRetractsTheTrailByItselfToTheStartWhereAnyWayLeadsOnAgain) {
+  const int way = mp::ways(start())[1].Napravlenie();
+  const int back = mp::ways(start())[0].Napravlenie();
+  const std::vector<engine::SceneObject*> path = corridor(start(), way);
+  h.press_key(mp::key_of(way));
+  ASSERT_TRUE(wait_still());
+  const int before = arrivals();
+  h.press_key(mp::key_of(direction(path.back(), path[path.size() - 2])));
+  ASSERT_TRUE(wait_still());
+  EXPECT_EQ(runner().origin(), start());
+  EXPECT_EQ(trail().position_count(), 1);
+  EXPECT_EQ(runner().pred_object(), nullptr);
+  EXPECT_EQ(arrivals() - before, static_cast<int>(path.size()) - 1);
+  // From the start with no previous point, the other way leads forward.
+  h.press_key(mp::key_of(back));
+  ASSERT_TRUE(step_until([&] { return runner().origin() == next(start(), back); }, 20));
+  EXPECT_GE(trail().position_count(), 2);
+}
+
+TEST_F(MazeTest, AnArrowAtACorridorPointOverridesThePassageAndAWayNobodyHasIsIgnored) {
+  // A direction without a way leaves the drill where it is.
+  for (int d = 1; d <= 4; ++d)
+    if (!next(start(), d)) {
+      h.press_key(mp::key_of(d));
+      h.step(30);
+      EXPECT_EQ(runner().origin(), start());
+      EXPECT_EQ(runner().destanation(), nullptr);
+    }
+  const int way = mp::ways(start())[1].Napravlenie();
+  const std::vector<engine::SceneObject*> path = corridor(start(), way);
+  h.press_key(mp::key_of(way));
+  ASSERT_TRUE(step_until([&] { return runner().origin() == path[1] && !runner().destanation(); }, 40) ||
+              runner().origin() == path[1]);
+  // The arrow back pressed as the drill passes the corridor point turns it round.
+  ASSERT_TRUE(step_until([&] { return runner().origin() == path[1]; }, 40));
+  h.key_down(mp::key_of(direction(path[1], start())));
+  h.step();
+  h.key_up(mp::key_of(direction(path[1], start())));
+  ASSERT_TRUE(wait_still());
+  EXPECT_EQ(runner().origin(), start());
+  EXPECT_EQ(trail().position_count(), 1);
+}
+
+TEST_F(MazeTest, DraggingOnTheDrillChoosesTheWayAndADiagonalDragIsIgnored) {
+  const engine::Vec2 at = drill();
+  h.pointer_down(at);
+  h.step();
+  h.pointer_move(at + engine::Vec2{20, 20});
+  h.step(20);
+  EXPECT_EQ(runner().origin(), start()) << "|dx| = |dy| chooses nothing";
+  EXPECT_EQ(runner().destanation(), nullptr);
+  const int way = mp::ways(start())[1].Napravlenie();
+  const engine::Vec2 pull = way == LabirintPlace::kRight ? engine::Vec2{40, 10}
+                            : way == LabirintPlace::kLeft ? engine::Vec2{-40, 10}
+                            : way == LabirintPlace::kUp   ? engine::Vec2{10, 40}
+                                                          : engine::Vec2{10, -40};
+  h.pointer_move(at + pull);
+  h.step();
+  h.pointer_up(at + pull);
+  ASSERT_TRUE(step_until([&] { return runner().origin() == next(start(), way); }, 20));
+}
+
+TEST_F(MazeTest, TimeRunningOutDuringAStepRestartsTheMazeAfreshAtTheStart) {
+  auto& canvas = *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
+  const int way = mp::ways(start())[1].Napravlenie();
+  h.press_key(mp::key_of(way));
+  ASSERT_TRUE(wait_still());
+  ASSERT_GE(trail().position_count(), 2);
+  vetrik::VremiaController& clock = *canvas.vremia_ctrl();
+  ASSERT_TRUE(step_until([&] { return clock.VsegoSec() - clock.Sec() < 0.15f; }, 60 * 62));
+  h.press_key(mp::key_of(direction(runner().origin(), next(runner().origin(), mp::ways(runner().origin())[0].Napravlenie()))));
+  ASSERT_TRUE(step_until([&] { return !active(mp::kGame); }, 300));
+  EXPECT_TRUE(canvas.GameIsRestart() || active("/LevelMainCanvas/RestartGamePanel"));
+  EXPECT_EQ(trail().position_count(), 1) << "the trail goes with the end of the game";
+  EXPECT_FALSE(active("/LabirintGame/Maze/LabirintImage"));
+  // The restart: the maze drawn anew, the drill at the start with an empty trail.
+  canvas.ResumeFromRestartGame();
+  ASSERT_TRUE(mp::start_maze(h));
+  EXPECT_TRUE(active("/LabirintGame/Maze/LabirintImage"));
+  EXPECT_EQ(runner().origin(), start());
+  EXPECT_LE(engine::distance(drill(), start()->world_position()), 1.0f);
+  EXPECT_EQ(trail().position_count(), 1);
+  EXPECT_EQ(runner().pred_object(), start());
+}
+
+TEST_F(MazeTest, ReachingTheExitWinsAndTheClosingDialogueFollows) {
+  ASSERT_TRUE(mp::win_maze(h));
+  EXPECT_TRUE(active("/EndDialoguePanel"));
+  EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
+}
+
+// The picture is drawn from the same text as the points: every tunnel it shows joins two junction
+// points that have ways to each other, every way is a tunnel, and the exit is reachable.
+TEST_F(MazeTest, ThePictureShowsExactlyTheJunctionGraphAndTheExitCanBeReached) {
+  std::ifstream in(folder->root() / "pictures/games/maze/rock_maze.svg");
+  std::stringstream svg;
+  svg << in.rdbuf();
+  const std::string text = svg.str();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex(R"re(<svg[^>]*width="([\d.]+)" height="([\d.]+)")re")));
+  const float w = std::stof(m[1]);
+  const float hgt = std::stof(m[2]);
+  engine::SceneObject& picture = object("/LabirintGame/Maze/LabirintImage");
+  const engine::Vec2 centre = picture.world_position();
+  const engine::Vec2 scale = picture.lossy_scale();
+  const auto world = [&](float x, float y) { return centre + engine::Vec2{(x - w / 2) * scale.x, (hgt / 2 - y) * scale.y}; };
+  std::vector<engine::SceneObject*> points = h.scene().find_all_with_tag("PlaceLab");
+  const auto point_at = [&](engine::Vec2 p) -> engine::SceneObject* {
+    for (engine::SceneObject* o : points)
+      if (vetrik::at_place(o->world_position(), p)) return o;
+    return nullptr;
+  };
+  std::set<std::pair<engine::SceneObject*, engine::SceneObject*>> tunnels;
+  const std::regex tunnel(R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)"/>)re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), tunnel); it != std::sregex_iterator(); ++it) {
+    engine::SceneObject* a = point_at(world(std::stof((*it)[1]), std::stof((*it)[2])));
+    engine::SceneObject* b = point_at(world(std::stof((*it)[3]), std::stof((*it)[4])));
+    ASSERT_TRUE(a && b) << "a tunnel of the picture ends where there is no junction point: " << it->str();
+    EXPECT_NE(direction(a, b), 0) << a->name() << " has no way to " << b->name();
+    EXPECT_NE(direction(b, a), 0) << b->name() << " has no way to " << a->name();
+    tunnels.insert({a, b});
+    tunnels.insert({b, a});
+  }
+  std::size_t ways = 0;
+  for (engine::SceneObject* p : points)
+    for (const LabirintPlace& way : mp::ways(p)) {
+      ++ways;
+      EXPECT_TRUE(tunnels.count({p, way.PlaceObject()})) << p->name() << " to " << way.PlaceObject()->name() << " is not drawn";
+    }
+  EXPECT_EQ(ways, tunnels.size());
+  EXPECT_FALSE(mp::shortest_way(start(), game().image_place_end()).empty());
+}
+
+TEST(MazeContent, BrokenMazesAreReported) {
+  const trial_content::Folder folder(kTrial);
+  const std::string panel = "prefabs/maze_panel.yaml";
+  const std::string places = "prefabs/maze_places.yaml";
+  const std::string lonely =
+      "- prefab: prefabs/maze_places.yaml\n        - name: Lonely\n          tag: PlaceLab\n          position: [900, 0]\n"
+      "          components: [{LabirintPlaceController: {_puti: []}}]";
+  const std::vector<game_test::BrokenContent> cases = {
+      {"a junction point no path reaches", {{panel, "- prefab: prefabs/maze_places.yaml", lonely}},
+       "is a junction point that no path from the start reaches"},
+      {"an exit that cannot be reached",
+       {{panel, "- prefab: prefabs/maze_places.yaml", lonely}, {panel, "_endPlace: Maze/Places/Exit1", "_endPlace: Maze/Lonely"}},
+       "the exit of maze 0 cannot be reached from the start"},
+      {"a step over a junction point", {{places, "{_placeObject: ../P0_1, _napravlenie: 3}", "{_placeObject: ../P0_2, _napravlenie: 3}"}},
+       "steps over the junction point"},
+      {"a way that does not go its direction", {{places, "{_placeObject: ../P0_1, _napravlenie: 3}", "{_placeObject: ../P0_1, _napravlenie: 4}"}},
+       "does not lead straight in its direction 4"},
+      {"a direction outside 1 to 4", {{places, "{_placeObject: ../P0_1, _napravlenie: 3}", "{_placeObject: ../P0_1, _napravlenie: 7}"}},
+       "does not lead straight in its direction 7"},
+      {"a way with no way back", {{places, "{_placeObject: ../P0_0, _napravlenie: 1}", "{_placeObject: ../P0_2, _napravlenie: 3}"}},
+       "has no way back"},
+      {"an exit off the junction points", {{panel, "_endPlace: Maze/Places/Exit1", "_endPlace: Maze/LabirintImage"}},
+       "the exit of maze 0 is not a junction point"},
+      {"a start off the junction points", {{panel, "_origin: ../Places/Start", "_origin: ../LabirintImage"}},
+       "not a junction point tagged PlaceLab"},
+      {"no maze", {{panel, "\n          - {_imageLabirint: pictures/games/maze/rock_maze.svg, _endPlace: Maze/Places/Exit1}", " []"}},
+       "has no maze"},
+  };
+  game_test::expect_reported(folder.root(), cases);
+}
+
+}  // namespace
