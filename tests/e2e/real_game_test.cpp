@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
+#include "game/level1_play.h"
 #include "game/level_play.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/choice/vopros.h"
@@ -52,21 +53,20 @@ class RealGame : public game_test::GameTest {
   }
   void close_rules() { ASSERT_TRUE(level_play::close_rules(h)); }
   void answer(bool right) { ASSERT_TRUE(level_play::answer(h, right)); }
-  // Level 1 from its first sentence: the opening dialogue, the quiz with the mistakes asked for
-  // (three more make it start again), the closing dialogue, the award.
+  // Level 1 from its first sentence: the games before the quiz won, the quiz with the mistakes
+  // asked for (three more make it start again), the closing dialogue, the award.
   void play_level1(int mistakes) {
     ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel); }, 600));
-    ASSERT_TRUE(level_play::start_game(h, level_play::Game::Quiz)) << "the quiz's rules never came";
+    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Quiz)) << "the quiz's rules never came";
     ASSERT_TRUE(level_play::play_quiz(h, mistakes)) << "the quiz does not end";
     ASSERT_TRUE(read_dialogue_until([&] { return active("/LevelMainCanvas/EndGamePanel"); }))
         << "the closing dialogue never led to the award";
     h.step_seconds(4.0f);  // the logos come in one after another
   }
-  // Level 1 up to its quiz being playable: the opening dialogue read, the rules closed.
+  // Level 1 up to its quiz being playable: the games before it won, the rules closed.
   void reach_the_quiz() {
     ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
-    ASSERT_TRUE(read_dialogue_until([&] { return level_play::rules_ready(h); })) << "the quiz's rules never came";
-    close_rules();
+    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Quiz)) << "the quiz's rules never came";
   }
   std::set<std::string> questions_asked() {
     std::set<std::string> asked;

@@ -68,4 +68,14 @@ inline bool start_game(engine::Harness& h) {
   return level_play::step_until(h, [&] { return game && !game->DoNot(); });
 }
 
+// Taps every difference on the left picture, each once, with the time a tap's reaction takes; true
+// once the game has ended.
+inline bool win(engine::Harness& h) {
+  for (int i = 1; i <= kOtlichiia; ++i) {
+    if (!h.tap(mark(i))) return false;
+    h.step_seconds(1.1f);
+  }
+  return level_play::step_until(h, [&] { return !level_play::active(h, kGame); }, 300);
+}
+
 }  // namespace find_differences_level

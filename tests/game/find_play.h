@@ -71,4 +71,10 @@ inline bool open(engine::Harness& h, engine::SceneObject* o) {
   return true;
 }
 
+// Opens the heap that hides Vetrik, at the first tap; true once the game has ended.
+inline bool win(engine::Harness& h) {
+  return open(h, heap_where(h, true)) &&
+         level_play::step_until(h, [&] { return !level_play::active(h, kGame); }, 300);
+}
+
 }  // namespace find_play
