@@ -56,7 +56,7 @@ TEST(PlatformRasters, EachSceneMakesEachPictureOnceAndNeverOneAFewPixelsAcross) 
   int made = 0;
   std::map<std::string, std::set<std::tuple<std::string, int, int>>> by_scene;
   std::map<std::string, int> ahead_of_their_scene;
-  std::set<std::pair<std::string, std::string>> files_made;  // by scene
+  std::set<std::string> files_made;
   for (const Line& l : lines) {
     if (l.kind != "raster") continue;
     ++made;
@@ -71,9 +71,9 @@ TEST(PlatformRasters, EachSceneMakesEachPictureOnceAndNeverOneAFewPixelsAcross) 
     const auto shown = first_shown.find(scene);
     const bool ahead = shown != first_shown.end() && l.frame < shown->second;
     if (ahead) ++ahead_of_their_scene[scene];
-    // A picture's first raster for a scene is made ahead: drawing only makes the other sizes its
-    // animations reach.
-    if (files_made.emplace(scene, l.file).second && scene != "(the first scene)" && (l.w > 8 || l.h > 8)) {
+    // A picture's first raster is made ahead of the scene that first shows it: drawing only makes
+    // the other sizes its animations or a later scene reach (a kept picture drawn smaller there).
+    if (files_made.emplace(l.file).second && scene != "(the first scene)" && (l.w > 8 || l.h > 8)) {
       EXPECT_TRUE(ahead) << l.file << " was first made for " << scene << " while it showed (frame " << l.frame << ")";
     }
   }

@@ -1,12 +1,11 @@
 // The whole path of a new game, as a replay file played by the program offscreen: the logo, the
-// title screen, a new game from the menu, the picture story, level 1 read and answered without a
-// mistake, the award, and the level selection. The replay was recorded with --record; when the
-// content of these scenes changes its timing, record it again (README, "Replays").
+// title screen, a new game from the menu, the picture story, level 1's four games and its quiz won
+// without a mistake, the award, and the level selection. The start was recorded with --record and
+// level 1's steps written by hand; when the content of these scenes changes its timing, write them
+// again (README, "Replays").
 //
-// whole_path_dump.yaml is the scene tree the path ends with, as the program dumped it when every
-// frame was still drawn: frames that draw nothing change nothing of the game. Write it again
-// (the command in the test below) only together with the replay, or when the level selection's
-// content changes.
+// whole_path_dump.yaml is the scene tree the path ends with. Write it again (the command in the test
+// below) only together with the replay, or when the level selection's content changes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
