@@ -1,5 +1,5 @@
-// Finding Vetrik under the snow at its busiest, in the real content's trial level stepped headless:
-// the heaps with a creature under them wobbling, and a press on one heap released on another every
+// Finding Vetrik under the snow at its busiest, reached in the real level 1 and stepped headless: the
+// heaps with a creature under them wobbling, and a press on one heap released on another every
 // two frames, so that every heap reads the input and asks the colliders, and nothing is opened
 // (/1; /0 the same frames left alone).
 #include <benchmark/benchmark.h>
@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "app/application_controller.h"
+#include "app/camera_crop.h"
 #include "app/register_game_types.h"
 #include "bench/allocation_count.h"
 #include "platform/headless/harness.h"
 #include "tests/game/find_play.h"
+#include "tests/game/level1_play.h"
 
 namespace {
 
-// The trial level played to the heaps taking taps; the two heaps the pointer slides between.
+// Level 1 read, as a child plays it, to the heaps taking taps; the two heaps the pointer slides between.
 bool reach_the_heaps(engine::Harness& h, engine::Vec2& from, engine::Vec2& to) {
-  if (!h.load_scene_file(find_play::kTrialScene)) return false;
+  if (!h.load_scene(level1_play::kLevel1)) return false;
   h.step();
-  if (!find_play::reach(h)) return false;
+  if (!level1_play::reach(h, level1_play::Game::Snow)) return false;
   const auto& heaps = find_play::game(h)->sneg_images();
   from = engine::Harness::centre_of(*heaps[0]);
   to = engine::Harness::centre_of(*heaps[1]);
@@ -26,16 +28,17 @@ bool reach_the_heaps(engine::Harness& h, engine::Vec2& from, engine::Vec2& to) {
   return true;
 }
 
-engine::HarnessOptions trial_options() {
+engine::HarnessOptions level1_options() {
   vetrik::register_game_types();
   vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
   engine::HarnessOptions o;
-  o.content_root = find_play::trial_content();
+  o.content_root = VETRIK_CONTENT_DIR;
   return o;
 }
 
 void BM_FindVetrikSlidingFrame(benchmark::State& state) {
-  engine::Harness h(trial_options());
+  engine::Harness h(level1_options());
   engine::Vec2 from, to;
   if (!reach_the_heaps(h, from, to)) {
     state.SkipWithError("the heaps never took taps");
@@ -59,9 +62,9 @@ void BM_FindVetrikSlidingFrame(benchmark::State& state) {
 BENCHMARK(BM_FindVetrikSlidingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The game's own part of such frames: the controller's and the six heaps' per-frame steps, the
-// pointer going down and up on alternate frames.
+// pointer just gone down on a heap.
 void BM_FindVetrikGameLogic(benchmark::State& state) {
-  engine::Harness h(trial_options());
+  engine::Harness h(level1_options());
   engine::Vec2 from, to;
   if (!reach_the_heaps(h, from, to)) {
     state.SkipWithError("the heaps never took taps");

@@ -1,6 +1,6 @@
-// Finding Vetrik under the snow in its trial level on the real content: the layout, what a tap on
-// each kind of heap shows, the win with any of the three taps, the restart after three taps without
-// him, the taps that count nothing, the keys, and the contents a check must refuse.
+// Finding Vetrik under the snow, the first game of the real level 1: the layout, what a tap on each
+// kind of heap shows, the win with any of the three taps, the restart after three taps without him,
+// the taps that count nothing, the keys, and the contents a check must refuse.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -11,6 +11,7 @@
 #include "game/contract_cases.h"
 #include "game/find_play.h"
 #include "game/game_test.h"
+#include "game/level1_play.h"
 #include "level/level_canvas_controller.h"
 
 namespace {
@@ -21,13 +22,18 @@ using vetrik::SnegImageController;
 
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 constexpr const char* kCounter = "/LevelMainCanvas/OshibkiPanel/KolvoText";
+// The dialogue the game leads to once Vetrik is found.
+constexpr const char* kNext = "/MineralsDialoguePanel";
 
 class SnowTest : public game_test::GameTest {
  protected:
-  SnowTest() : GameTest(game_test::content_options(find_play::trial_content().string())) {}
-  void SetUp() override {
-    load_file(find_play::kTrialScene);
-    ASSERT_TRUE(find_play::reach(h));
+  SnowTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
+  void SetUp() override { reach_snow(); }
+
+  // Level 1 from its first sentence: the opening dialogue read, the rules closed, the heaps taking taps.
+  void reach_snow() {
+    load(level1_play::kLevel1);
+    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Snow));
   }
 
   vetrik::NaitiVetrikaGameController& game() { return *find_play::game(h); }
@@ -107,8 +113,7 @@ TEST_F(SnowTest, VetrikFoundWithTheFirstSecondOrThirdTapWins) {
     SCOPED_TRACE(wrong);
     if (wrong > 0) {
       vetrik::ApplicationController::Reset();
-      load_file(find_play::kTrialScene);
-      ASSERT_TRUE(find_play::reach(h));
+      ASSERT_NO_FATAL_FAILURE(reach_snow());
     }
     for (int i = 0; i < wrong; ++i) ASSERT_TRUE(find_play::open(h, find_play::heap_where(h, false)));
     engine::SceneObject* found = vetrik_heap();
@@ -119,7 +124,7 @@ TEST_F(SnowTest, VetrikFoundWithTheFirstSecondOrThirdTapWins) {
     ASSERT_TRUE(step_until([&] { return !active(kGame); }));
     EXPECT_FALSE(canvas().GameIsRestart());
     EXPECT_FALSE(active(kRestart));
-    EXPECT_TRUE(active("/EndDialoguePanel"));
+    EXPECT_TRUE(active(kNext));
   }
 }
 
@@ -130,7 +135,7 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   ASSERT_TRUE(active(kRestart));
   EXPECT_TRUE(active(std::string(kRestart) + "/Panel/MessageNagatiia")) << "the panel says the taps ran out";
-  EXPECT_FALSE(active("/EndDialoguePanel"));
+  EXPECT_FALSE(active(kNext));
 
   ASSERT_TRUE(h.tap("RestartButton"));
   h.step();
@@ -149,7 +154,7 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
   }
   ASSERT_TRUE(find_play::open(h, vetrik_heap()));
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
-  EXPECT_TRUE(active("/EndDialoguePanel"));
+  EXPECT_TRUE(active(kNext));
 }
 
 TEST_F(SnowTest, TapsOnAnOpenedHeapDuringTheReactionOrSlidingToAnotherHeapCountNothing) {
@@ -188,7 +193,7 @@ TEST_F(SnowTest, TheArrowsWalkTheRowAndReturnOpensTheHeapUnderTheFrame) {
 }
 
 TEST(SnowContractTest, HeapsWithoutOneVetrikAndMoreCreaturesThanHeapsAreReported) {
-  const std::string scene = find_play::kTrialScene;
+  const std::string scene = "scenes/level1.yaml";
   const std::string game = "/NaitiVetrikaGamePanel [NaitiVetrikaGameController]: ";
   const std::vector<game_test::BrokenContent> cases = {
       {"no Vetrik under any heap",
@@ -220,7 +225,7 @@ TEST(SnowContractTest, HeapsWithoutOneVetrikAndMoreCreaturesThanHeapsAreReported
        {{"prefabs/snow_panel.yaml", "tag: SnegImage", "tag: Sneg"}},
        "is not tagged \"SnegImage\": the layout never finds it"},
   };
-  game_test::expect_reported(find_play::trial_content(), cases);
+  game_test::expect_reported(VETRIK_CONTENT_DIR, cases);
 }
 
 }  // namespace
