@@ -1,57 +1,38 @@
-// The minerals game's busiest moment, stepped headless in its trial level on a copy of the real
-// content: five right links shown and a sixth line being drawn by the held pointer across the board.
-// Each iteration is one whole headless frame (the engine's frame with the draw list); the counter
-// allocs_per_frame counts heap allocations during the measured frames.
+// The minerals game's busiest moment in the real level 1, reached by winning the snow before it and
+// stepped headless: five right links shown and a sixth line being drawn by the held pointer across
+// the board. Each iteration is one whole headless frame (the engine's frame with the draw list); the
+// counter allocs_per_frame counts heap allocations during the measured frames.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
 
 #include "app/application_controller.h"
+#include "app/camera_crop.h"
 #include "app/register_game_types.h"
 #include "bench/allocation_count.h"
 #include "platform/headless/harness.h"
+#include "tests/game/level1_play.h"
 #include "tests/game/minerals_play.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The real content with the trial level among its scenes, removed when done.
-class TrialContent {
- public:
-  TrialContent() : root_(fs::temp_directory_path() / ("vetrik_minerals_bench_" + std::to_string(getpid()))) {
-    fs::remove_all(root_);
-    fs::copy(VETRIK_CONTENT_DIR, root_, fs::copy_options::recursive);
-    fs::copy_file(minerals_play::kTrialLevel, root_ / minerals_play::kTrialScene);
-  }
-  ~TrialContent() { fs::remove_all(root_); }
-  std::string root() const { return root_.string(); }
-
- private:
-  fs::path root_;
-};
-
 void BM_MineralsFrameSixLines(benchmark::State& state) {
-  const TrialContent content;
   vetrik::register_game_types();
   vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
   engine::HarnessOptions options;
-  options.content_root = content.root();
+  options.content_root = VETRIK_CONTENT_DIR;
   engine::Harness h(options);
-  if (!h.load_scene_file(minerals_play::kTrialScene)) {
-    state.SkipWithError("the trial level did not load");
+  if (!h.load_scene(level1_play::kLevel1)) {
+    state.SkipWithError("level 1 did not load");
     return;
   }
   h.step();
-  if (!minerals_play::reach(h)) {
+  if (!level1_play::reach(h, level1_play::Game::Minerals)) {
     state.SkipWithError("the minerals game never became playable");
     return;
   }
   auto& game = minerals_play::game(h);
   for (int pair = 1; pair < game.KolvoPar(); ++pair)
-    minerals_play::drag(h, minerals_play::picture(h, pair), minerals_play::caption(h, pair));
+    level_play::drag(h, minerals_play::picture(h, pair), minerals_play::caption(h, pair));
   h.pointer_down(minerals_play::picture(h, game.KolvoPar())->world_position());
   h.step();
   h.step(60);

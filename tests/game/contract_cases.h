@@ -39,9 +39,6 @@ class ContentCopy {
     std::filesystem::copy(source, dir_.path() / "content", std::filesystem::copy_options::recursive);
   }
   std::filesystem::path root() const { return dir_.path() / "content"; }
-  void add_scenes(const std::vector<std::filesystem::path>& files) {
-    for (const auto& f : files) std::filesystem::copy_file(f, root() / "scenes" / f.filename());
-  }
 
   // False (with a test failure) when an edit's text is not found exactly once.
   bool apply(const ContentEdit& edit) {
@@ -86,20 +83,16 @@ inline std::string joined(const std::vector<std::string>& lines) {
   return out.str();
 }
 
-// Runs every case on its own fresh copy of the content folder, with the extra scene files (a game's
-// trial level outside the content) copied into its scenes/ first.
-inline void expect_reported(const std::filesystem::path& content, const std::vector<BrokenContent>& cases,
-                            const std::vector<std::filesystem::path>& extra_scenes = {}) {
+// Runs every case on its own fresh copy of the content folder.
+inline void expect_reported(const std::filesystem::path& content, const std::vector<BrokenContent>& cases) {
   {
     ContentCopy unchanged(content);
-    unchanged.add_scenes(extra_scenes);
     const auto problems = unchanged.problems();
     ASSERT_TRUE(problems.empty()) << "the unchanged content has problems:" << joined(problems);
   }
   for (const BrokenContent& c : cases) {
     SCOPED_TRACE(c.what);
     ContentCopy copy(content);
-    copy.add_scenes(extra_scenes);
     bool applied = true;
     for (const ContentEdit& e : c.edits) applied = copy.apply(e) && applied;
     if (!applied) continue;

@@ -1,6 +1,6 @@
 #pragma once
-// The minerals game played as a child plays it, through the headless harness: reached through the
-// dialogue before it, its slots found by the pair each was dealt, links drawn with the pointer.
+// The minerals game played as a child plays it, through the headless harness: its slots found by
+// the pair each was dealt, links drawn with the pointer. level1_play.h reaches it in level 1.
 // Each step says whether it worked; it never fails a test by itself, so benchmarks use it too.
 #include <string>
 #include <vector>
@@ -12,10 +12,6 @@
 namespace minerals_play {
 
 inline constexpr const char* kPanel = "/PolezIskopGame";
-// The trial level that holds the game until it takes its place in level 1, and where a copy of the
-// content folder holds it (scenes are loaded from inside the content).
-inline constexpr const char* kTrialLevel = VETRIK_SOURCE_DIR "/tests/data/game/minerals/minerals_level.yaml";
-inline constexpr const char* kTrialScene = "scenes/minerals_level.yaml";
 
 inline vetrik::PolezIskopController& game(engine::Harness& h) {
   return *h.component<vetrik::PolezIskopController>(kPanel);
@@ -30,30 +26,19 @@ inline engine::SceneObject* slot_of(const std::vector<engine::SceneObject*>& slo
 inline engine::SceneObject* picture(engine::Harness& h, int pair) { return slot_of(game(h).PolezIskopImages(), pair); }
 inline engine::SceneObject* caption(engine::Harness& h, int pair) { return slot_of(game(h).PolezIskopTextes(), pair); }
 
-// From the level's first sentence to the game taking input.
-inline bool reach(engine::Harness& h) {
-  if (!level_play::read_dialogue_until(h, [&] { return level_play::active(h, kPanel) && level_play::rules_ready(h); }))
-    return false;
-  if (!level_play::close_rules(h)) return false;
-  return level_play::step_until(
-      h, [&] { return !game(h).DoNot() && !vetrik::ApplicationController::DoNot(); }, 60 * 6);
-}
-
+// A drag between two points; level_play::drag goes from slot to slot.
 inline void drag(engine::Harness& h, engine::Vec2 from, engine::Vec2 to) {
   level_play::drag(h, from, [to] { return to; });
-}
-inline void drag(engine::Harness& h, engine::SceneObject* from, engine::SceneObject* to) {
-  drag(h, from->world_position(), to->world_position());
 }
 
 // The wrong links asked for (fewer than the two that restart), then every picture to its name.
 inline bool win(engine::Harness& h, int wrong_links = 0) {
   const int pairs = game(h).KolvoPar();
   for (int k = 0; k < wrong_links; ++k) {
-    drag(h, picture(h, 1), caption(h, 2 + k % (pairs - 1)));
+    level_play::drag(h, picture(h, 1), caption(h, 2 + k % (pairs - 1)));
     h.step_seconds(1.1f);  // the red line goes away
   }
-  for (int pair = 1; pair <= pairs; ++pair) drag(h, picture(h, pair), caption(h, pair));
+  for (int pair = 1; pair <= pairs; ++pair) level_play::drag(h, picture(h, pair), caption(h, pair));
   return level_play::step_until(h, [&] { return !level_play::active(h, kPanel); }, 300);
 }
 

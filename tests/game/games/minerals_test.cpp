@@ -1,17 +1,19 @@
-// The minerals game in its trial level: the deal of pictures and names, right and wrong links drawn
-// either way round, the releases that make no link, the pause, the win with the lines shrinking
-// away, the restart after two mistakes, and content the game cannot be played with.
+// The minerals game in the real level 1, reached by winning the snow before it: the deal of
+// pictures and names, right and wrong links drawn either way round, the releases that make no link,
+// the pause, the win with the lines shrinking away, the restart after two mistakes, and content the
+// game cannot be played with.
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 
 #include "app/application_controller.h"
+#include "app/camera_crop.h"
 #include "engine/io/key.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "game/contract_cases.h"
 #include "game/game_test.h"
+#include "game/level1_play.h"
 #include "game/minerals_play.h"
 #include "games/lines/line.h"
 #include "level/level_canvas_controller.h"
@@ -22,37 +24,33 @@ namespace {
 using minerals_play::kPanel;
 using vetrik::PolezIskopController;
 
+constexpr const char* kLevel = "scenes/level1.yaml";
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
+// The last of the minerals in level 1; taking it leaves five records for the six pictures.
+constexpr const char* kSaltRecord = "          - {_text: \"Соль\", _image: pictures/games/minerals/salt.svg}\n";
 
-// The real content with the trial level among its scenes; a base, so that it exists before the harness.
-struct TrialContent {
-  explicit TrialContent(const std::vector<game_test::ContentEdit>& edits) : content(VETRIK_SOURCE_DIR "/content") {
-    content.add_scenes({minerals_play::kTrialLevel});
-    for (const auto& e : edits) content.apply(e);
-  }
-  game_test::ContentCopy content;
-};
-
-class MineralsTest : public TrialContent, public game_test::GameTest {
+class MineralsTest : public game_test::GameTest {
  protected:
-  explicit MineralsTest(const std::vector<game_test::ContentEdit>& edits = {})
-      : TrialContent(edits), GameTest(game_test::content_options(content.root().string())) {}
+  explicit MineralsTest(const std::string& content = VETRIK_CONTENT_DIR)
+      : GameTest(game_test::content_options(content)) {
+    vetrik::CameraCrop::Reset();
+  }
   ~MineralsTest() override {
     vetrik::Line::DelLine(false);
     vetrik::Line::LineDrawSpeed(0);
   }
   void SetUp() override {
-    load_file(minerals_play::kTrialScene);
-    ASSERT_TRUE(minerals_play::reach(h));
+    load(level1_play::kLevel1);
+    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Minerals));
   }
 
   PolezIskopController& game() { return minerals_play::game(h); }
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
   engine::SceneObject* picture(int pair) { return minerals_play::picture(h, pair); }
   engine::SceneObject* caption(int pair) { return minerals_play::caption(h, pair); }
-  void drag(engine::SceneObject* from, engine::SceneObject* to) { minerals_play::drag(h, from, to); }
+  void drag(engine::SceneObject* from, engine::SceneObject* to) { level_play::drag(h, from, to); }
   static bool linked(engine::SceneObject* slot) { return PolezIskopController::SlotIndex(*slot)->EstVybran(); }
   static std::string name_on(engine::SceneObject* c) {
     return c->get_component_in_children<vetrik::TextJustified>(true)->Text::text();
@@ -252,7 +250,7 @@ TEST_F(MineralsTest, TheArrowKeysChooseSlotsAndReturnLinksThemAsAPressAndAReleas
 TEST_F(MineralsTest, TheLastRightLinkWinsAfterAMistakeAndTheLinesShrinkAway) {
   ASSERT_TRUE(minerals_play::win(h, 1));
   EXPECT_EQ(game().CurrLines(), 6);
-  EXPECT_TRUE(step_until([&] { return active("/EndDialoguePanel"); }, 600));
+  EXPECT_TRUE(step_until([&] { return active("/DifferencesDialoguePanel"); }, 600));
   EXPECT_TRUE(lines().empty());
   EXPECT_FALSE(vetrik::Line::DelLine());
 }
@@ -270,12 +268,15 @@ TEST_F(MineralsTest, TheLinesShrinkTowardsTheirStartWhenTheGameIsWon) {
 }
 
 // Content with a mineral fewer than the pictures (which --check reports) still deals and can be won:
-// the pairs dealt are the links that win, and the picture left over takes no line.
-class MineralsShortTest : public MineralsTest {
+// the pairs dealt are the links that win, and the picture left over takes no line. The changed copy
+// of the content is a base, so that it exists before the harness.
+struct ShortContent {
+  ShortContent() : content(VETRIK_CONTENT_DIR) { content.apply({kLevel, kSaltRecord, ""}); }
+  game_test::ContentCopy content;
+};
+class MineralsShortTest : public ShortContent, public MineralsTest {
  protected:
-  MineralsShortTest()
-      : MineralsTest({{minerals_play::kTrialScene,
-                       "          - {_text: \"Соль\", _image: pictures/games/minerals/salt.svg}\n", ""}}) {}
+  MineralsShortTest() : MineralsTest(content.root().string()) {}
 };
 
 TEST_F(MineralsShortTest, FewerMineralsThanPicturesDealTheirPairsAndAreWonOnThem) {
@@ -285,7 +286,7 @@ TEST_F(MineralsShortTest, FewerMineralsThanPicturesDealTheirPairsAndAreWonOnThem
     if (minerals_play::pair_of(p) == 0) spare = p;
   ASSERT_NE(spare, nullptr);
   EXPECT_FALSE(spare->find_child("Image")->active_self());
-  minerals_play::drag(h, spare, caption(1));
+  drag(spare, caption(1));
   EXPECT_TRUE(lines().empty());
   EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
   ASSERT_TRUE(minerals_play::win(h));
@@ -296,22 +297,22 @@ TEST(MineralsContractTest, MineralsThatDoNotPairOneToOneOrLackTheirCaptionAreRep
   const std::string game = "[PolezIskopController]: ";
   const std::vector<game_test::BrokenContent> cases = {
       {"fewer minerals than pictures",
-       {{"scenes/minerals_level.yaml", "          - {_text: \"Соль\", _image: pictures/games/minerals/salt.svg}\n", ""}},
+       {{kLevel, kSaltRecord, ""}},
        game + "has 5 mineral records for 6 picture slots"},
       {"a caption fewer than the pictures",
        {{"prefabs/minerals_panel.yaml", ", Captions/Caption6]", "]"}},
        game + "has 6 picture slots and 5 caption slots: each picture needs exactly one caption"},
       {"a mineral without its name",
-       {{"scenes/minerals_level.yaml", "_text: \"Соль\"", "_text: \"\""}},
+       {{kLevel, "_text: \"Соль\"", "_text: \"\""}},
        "_polezIskopList entry 5 has no _text: its picture would have no caption"},
       {"two minerals with one name",
-       {{"scenes/minerals_level.yaml", "_text: \"Соль\"", "_text: \"Торф\""}},
+       {{kLevel, "_text: \"Соль\"", "_text: \"Торф\""}},
        "_polezIskopList entry 5 \"Торф\" has the name of another record"},
       {"a mineral without its picture",
-       {{"scenes/minerals_level.yaml", "_image: pictures/games/minerals/salt.svg", "_image: ~"}},
+       {{kLevel, "_image: pictures/games/minerals/salt.svg", "_image: ~"}},
        "_polezIskopList entry 5 \"Соль\" has no _image"},
       {"two minerals with one picture",
-       {{"scenes/minerals_level.yaml", "_image: pictures/games/minerals/salt.svg", "_image: pictures/games/minerals/peat.svg"}},
+       {{kLevel, "_image: pictures/games/minerals/salt.svg", "_image: pictures/games/minerals/peat.svg"}},
        "shows pictures/games/minerals/peat.svg again"},
       {"a caption slot listed twice",
        {{"prefabs/minerals_panel.yaml", ", Captions/Caption6]", ", Captions/Caption5]"}},
@@ -325,7 +326,7 @@ TEST(MineralsContractTest, MineralsThatDoNotPairOneToOneOrLackTheirCaptionAreRep
         {"prefabs/minerals_panel.yaml", "components: {TextJustified: {_fontSize: 42}}", "components: {Text: {_fontSize: 42}}"}},
        "/PolezIskopGame/Captions/Caption1 [PolezIskopController]: needs a TextJustified"},
   };
-  game_test::expect_reported(VETRIK_SOURCE_DIR "/content", cases, {minerals_play::kTrialLevel});
+  game_test::expect_reported(VETRIK_SOURCE_DIR "/content", cases);
 }
 
 }  // namespace
