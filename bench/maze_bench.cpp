@@ -1,8 +1,8 @@
-// The maze's busiest moment in its trial level on the real content, stepped headless: the drill
-// steered without a pause along the shortest way to the exit and back again, so that every frame
-// moves it and the trail, and every quarter second it arrives, looks for the point it stands on among
-// all of them and chooses its next step. It turns back one point short of the exit, so the game
-// never ends.
+// The maze's busiest moment in the real level 1, stepped headless once the games before it are won
+// as a child wins them: the drill steered without a pause along the shortest way to the exit and
+// back again, so that every frame moves it and the trail, and every quarter second it arrives, looks
+// for the point it stands on among all of them and chooses its next step. It turns back one point
+// short of the exit, so the game never ends.
 // The time is the whole headless frame (the game's logic and the engine's steps, no drawing); the
 // counter allocs_per_frame counts the heap allocations of the frames measured.
 #include <benchmark/benchmark.h>
@@ -17,8 +17,8 @@
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"
 #include "platform/headless/harness.h"
+#include "tests/game/level1_play.h"
 #include "tests/game/maze_play.h"
-#include "tests/game/trial_content.h"
 
 namespace {
 
@@ -28,17 +28,16 @@ void BM_MazeDrillGoingToTheGasAndBack(benchmark::State& state) {
   vetrik::register_game_types();
   vetrik::ApplicationController::Reset();
   vetrik::CameraCrop::Reset();
-  const trial_content::Folder folder(VETRIK_TEST_DATA "/game/maze/maze_level.yaml");
   engine::HarnessOptions options;
-  options.content_root = folder.root();
+  options.content_root = VETRIK_CONTENT_DIR;
   engine::Harness h(options);
-  if (!h.load_scene_file(folder.scene())) {
-    state.SkipWithError("the maze's trial level does not load");
+  if (!h.load_scene(level1_play::kLevel1)) {
+    state.SkipWithError("level 1 did not load");
     return;
   }
   h.step();
   auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-  if (!mp::start_maze(h) || !canvas->GameIsStart()) {
+  if (!level1_play::reach(h, level1_play::Game::Maze) || !canvas->GameIsStart()) {
     state.SkipWithError("the maze never became playable");
     return;
   }

@@ -1,10 +1,9 @@
 #pragma once
-// The maze played as a child plays it, through the headless harness: its trial level read to the
-// maze's rules, and the drill steered with the arrow keys along the shortest way to the exit. Each
+// The maze played as a child plays it, through the headless harness, once level 1 has brought it
+// up (level1_play.h): the drill steered with the arrow keys along the shortest way to the exit. Each
 // step says whether it worked; it never fails a test by itself.
 #include <deque>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "engine/io/key.h"
@@ -24,15 +23,6 @@ inline vetrik::LabirintGameController& game(engine::Harness& h) {
 }
 inline vetrik::LabirintImageController& runner(engine::Harness& h) {
   return *h.component<vetrik::LabirintImageController>(kRunner);
-}
-
-// From the level's opening to the maze taking input.
-inline bool start_maze(engine::Harness& h) {
-  if (!level_play::read_dialogue_until(h, [&] { return level_play::active(h, kGame) && level_play::rules_ready(h); }))
-    return false;
-  if (!level_play::close_rules(h)) return false;
-  return level_play::step_until(
-      h, [&] { return !game(h).DoNot() && !vetrik::ApplicationController::DoNot(); }, 60 * 6);
 }
 
 inline const std::vector<vetrik::LabirintPlace>& ways(engine::SceneObject* point) {

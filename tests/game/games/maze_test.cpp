@@ -1,10 +1,10 @@
-// The maze in its trial level against the real content: the deal, the drill's steps by arrow keys and
-// by dragging, the passage along corridors, stepping back along the trail, the clock running out and
-// the restart, the win; the picture against the junction graph; and the broken content the check
-// reports.
+// The maze in the real level 1, reached through the games before it: the deal, the drill's steps by
+// arrow keys and by dragging, the passage along corridors, stepping back along the trail, the clock
+// running out and the restart, the win and the dialogue after it; the picture against the junction
+// graph; and the broken content the check reports.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,8 +13,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/contract_cases.h"
 #include "game/game_test.h"
+#include "game/level1_play.h"
 #include "game/maze_play.h"
-#include "game/trial_content.h"
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"
 
@@ -24,16 +24,12 @@ using maze_play::direction;
 using vetrik::LabirintPlace;
 namespace mp = maze_play;
 
-constexpr const char* kTrial = VETRIK_TEST_DATA "/game/maze/maze_level.yaml";
-
 class MazeTest : public game_test::GameTest {
  protected:
-  static void SetUpTestSuite() { folder = std::make_unique<trial_content::Folder>(kTrial); }
-  static void TearDownTestSuite() { folder.reset(); }
-  MazeTest() : GameTest(game_test::content_options(folder->root())) {}
+  MazeTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
   void SetUp() override {
-    load_file(folder->scene());
-    ASSERT_TRUE(mp::start_maze(h));
+    ASSERT_NO_FATAL_FAILURE(load(level1_play::kLevel1));
+    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Maze)) << "the maze's rules never came";
   }
 
   vetrik::LabirintImageController& runner() { return mp::runner(h); }
@@ -66,8 +62,6 @@ class MazeTest : public game_test::GameTest {
     return n;
   }
   engine::Vec2 drill() { return object(mp::kRunner).world_position(); }
-
-  static inline std::unique_ptr<trial_content::Folder> folder;
 };
 
 TEST_F(MazeTest, TheMazeIsDealtAndTheDrillWaitsAtTheStartWithoutInput) {
@@ -176,7 +170,7 @@ TEST_F(MazeTest, TimeRunningOutDuringAStepRestartsTheMazeAfreshAtTheStart) {
   EXPECT_FALSE(active("/LabirintGame/Maze/LabirintImage"));
   // The restart: the maze drawn anew, the drill at the start with an empty trail.
   canvas.ResumeFromRestartGame();
-  ASSERT_TRUE(mp::start_maze(h));
+  ASSERT_TRUE(level1_play::start_game(h, level1_play::Game::Maze));
   EXPECT_TRUE(active("/LabirintGame/Maze/LabirintImage"));
   EXPECT_EQ(runner().origin(), start());
   EXPECT_LE(engine::distance(drill(), start()->world_position()), 1.0f);
@@ -184,16 +178,16 @@ TEST_F(MazeTest, TimeRunningOutDuringAStepRestartsTheMazeAfreshAtTheStart) {
   EXPECT_EQ(runner().pred_object(), start());
 }
 
-TEST_F(MazeTest, ReachingTheExitWinsAndTheClosingDialogueFollows) {
+TEST_F(MazeTest, ReachingTheExitWinsAndTheDialogueBeforeTheQuizFollows) {
   ASSERT_TRUE(mp::win_maze(h));
-  EXPECT_TRUE(active("/EndDialoguePanel"));
+  EXPECT_TRUE(active("/QuizDialoguePanel"));
   EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
 }
 
 // The picture is drawn from the same text as the points: every tunnel it shows joins two junction
 // points that have ways to each other, every way is a tunnel, and the exit is reachable.
 TEST_F(MazeTest, ThePictureShowsExactlyTheJunctionGraphAndTheExitCanBeReached) {
-  std::ifstream in(folder->root() / "pictures/games/maze/rock_maze.svg");
+  std::ifstream in(std::filesystem::path(VETRIK_CONTENT_DIR) / "pictures/games/maze/rock_maze.svg");
   std::stringstream svg;
   svg << in.rdbuf();
   const std::string text = svg.str();
@@ -232,35 +226,39 @@ TEST_F(MazeTest, ThePictureShowsExactlyTheJunctionGraphAndTheExitCanBeReached) {
   EXPECT_FALSE(mp::shortest_way(start(), game().image_place_end()).empty());
 }
 
+// Each fault is reported in level 1, at the object that holds it.
 TEST(MazeContent, BrokenMazesAreReported) {
-  const trial_content::Folder folder(kTrial);
   const std::string panel = "prefabs/maze_panel.yaml";
   const std::string places = "prefabs/maze_places.yaml";
+  const std::string game = "scenes/level1.yaml: /LabirintGame [LabirintGameController]: ";
+  const std::string point = "scenes/level1.yaml: /LabirintGame/Maze/Places/";
   const std::string lonely =
       "- prefab: prefabs/maze_places.yaml\n        - name: Lonely\n          tag: PlaceLab\n          position: [900, 0]\n"
       "          components: [{LabirintPlaceController: {_puti: []}}]";
   const std::vector<game_test::BrokenContent> cases = {
       {"a junction point no path reaches", {{panel, "- prefab: prefabs/maze_places.yaml", lonely}},
-       "is a junction point that no path from the start reaches"},
+       "scenes/level1.yaml: /LabirintGame/Maze/Lonely [LabirintGameController]: is a junction point that no path from "
+       "the start reaches"},
       {"an exit that cannot be reached",
        {{panel, "- prefab: prefabs/maze_places.yaml", lonely}, {panel, "_endPlace: Maze/Places/Exit1", "_endPlace: Maze/Lonely"}},
-       "the exit of maze 0 cannot be reached from the start"},
+       game + "the exit of maze 0 cannot be reached from the start"},
       {"a step over a junction point", {{places, "{_placeObject: ../P0_1, _napravlenie: 3}", "{_placeObject: ../P0_2, _napravlenie: 3}"}},
-       "steps over the junction point"},
+       point + "P0_0 [LabirintGameController]: has a way to \"P0_2\" that steps over the junction point \"P0_1\""},
       {"a way that does not go its direction", {{places, "{_placeObject: ../P0_1, _napravlenie: 3}", "{_placeObject: ../P0_1, _napravlenie: 4}"}},
-       "does not lead straight in its direction 4"},
+       point + "P0_0 [LabirintGameController]: has a way to \"P0_1\" that does not lead straight in its direction 4"},
       {"a direction outside 1 to 4", {{places, "{_placeObject: ../P0_1, _napravlenie: 3}", "{_placeObject: ../P0_1, _napravlenie: 7}"}},
-       "does not lead straight in its direction 7"},
+       point + "P0_0 [LabirintGameController]: has a way to \"P0_1\" that does not lead straight in its direction 7"},
       {"a way with no way back", {{places, "{_placeObject: ../P0_0, _napravlenie: 1}", "{_placeObject: ../P0_2, _napravlenie: 3}"}},
-       "has no way back"},
+       point + "P0_1 [LabirintGameController]: has no way back to \"P0_0\""},
       {"an exit off the junction points", {{panel, "_endPlace: Maze/Places/Exit1", "_endPlace: Maze/LabirintImage"}},
-       "the exit of maze 0 is not a junction point"},
+       game + "the exit of maze 0 is not a junction point"},
       {"a start off the junction points", {{panel, "_origin: ../Places/Start", "_origin: ../LabirintImage"}},
-       "not a junction point tagged PlaceLab"},
+       "scenes/level1.yaml: /LabirintGame/Maze/LabImage [LabirintGameController]: starts at \"LabirintImage\", not a "
+       "junction point tagged PlaceLab"},
       {"no maze", {{panel, "\n          - {_imageLabirint: pictures/games/maze/rock_maze.svg, _endPlace: Maze/Places/Exit1}", " []"}},
-       "has no maze"},
+       game + "has no maze"},
   };
-  game_test::expect_reported(folder.root(), cases);
+  game_test::expect_reported(VETRIK_CONTENT_DIR, cases);
 }
 
 }  // namespace
