@@ -162,7 +162,9 @@ void LabirintImageController::get_destanation() {
       _yPos = pointer.y;
     }
   } else if (input->pointer_held()) {
-    if (over && pointer.x != _xPos && pointer.y != _yPos) {
+    // Any move from the pressed point counts: a drag straight along a corridor, easy with a mouse,
+    // is the clearest choice of all.
+    if (over && (pointer.x != _xPos || pointer.y != _yPos)) {
       const float dx = pointer.x - _xPos;
       const float dy = pointer.y - _yPos;
       const float ax = std::fabs(dx);

@@ -144,11 +144,27 @@ TEST_F(MazeTest, DraggingOnTheDrillChoosesTheWayAndADiagonalDragIsIgnored) {
   h.step(20);
   EXPECT_EQ(runner().origin(), start()) << "|dx| = |dy| chooses nothing";
   EXPECT_EQ(runner().destanation(), nullptr);
+  // A drag straight along the way: no move across it at all, as a mouse dragged along a ruler gives.
+  const int way = mp::ways(start())[1].Napravlenie();
+  const engine::Vec2 pull = way == LabirintPlace::kRight ? engine::Vec2{40, 0}
+                            : way == LabirintPlace::kLeft ? engine::Vec2{-40, 0}
+                            : way == LabirintPlace::kUp   ? engine::Vec2{0, 40}
+                                                          : engine::Vec2{0, -40};
+  h.pointer_move(at + pull);
+  h.step();
+  h.pointer_up(at + pull);
+  ASSERT_TRUE(step_until([&] { return runner().origin() == next(start(), way); }, 20));
+}
+
+TEST_F(MazeTest, ASlantedDragChoosesTheWayItLeansTo) {
+  const engine::Vec2 at = drill();
   const int way = mp::ways(start())[1].Napravlenie();
   const engine::Vec2 pull = way == LabirintPlace::kRight ? engine::Vec2{40, 10}
                             : way == LabirintPlace::kLeft ? engine::Vec2{-40, 10}
                             : way == LabirintPlace::kUp   ? engine::Vec2{10, 40}
                                                           : engine::Vec2{10, -40};
+  h.pointer_down(at);
+  h.step();
   h.pointer_move(at + pull);
   h.step();
   h.pointer_up(at + pull);
