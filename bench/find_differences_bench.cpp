@@ -1,9 +1,11 @@
-// The find-the-differences game's busiest moment in its trial level, stepped headless on the real
-// content: the frame of a tap on a difference's mark (the tap test of both pictures, the collider
-// under the pointer, both marks shown, the tap's pause begun), and a frame of searching, the pointer
-// moving over the pictures. Between taps the game is put back outside the timing, so that every
-// measured tap finds a difference.
+// The find-the-differences game's busiest moment in the real level 1, stepped headless: the frame
+// of a tap on a difference's mark (the tap test of both pictures, the collider under the pointer,
+// both marks shown, the tap's pause begun), and a frame of searching, the pointer moving over the
+// pictures. Between taps the game is put back outside the timing, so that every measured tap finds
+// a difference.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "app/application_controller.h"
 #include "app/camera_crop.h"
@@ -12,20 +14,32 @@
 #include "engine/core/scene.h"
 #include "games/find/otlichie_image_controller.h"
 #include "level/level_canvas_controller.h"
-#include "tests/game/find_differences_level.h"
+#include "tests/game/find_differences_play.h"
+#include "tests/game/level1_play.h"
 
 namespace {
 
-using namespace find_differences_level;
+using namespace find_differences_play;
 
-engine::HarnessOptions options() {
-  engine::HarnessOptions o;
-  o.content_root = content();
-  return o;
-}
-
-bool reach_the_game(engine::Harness& h) {
-  return h.load_scene_file(kScene) && (h.step(), start_game(h));
+// Level 1 from the real content, played as a child plays it through the snow and the minerals to
+// this game taking taps; nullptr, with the benchmark skipped saying why, when it never does.
+std::unique_ptr<engine::Harness> reach_the_game(benchmark::State& state) {
+  vetrik::register_game_types();
+  vetrik::ApplicationController::Reset();
+  vetrik::CameraCrop::Reset();
+  engine::HarnessOptions options;
+  options.content_root = VETRIK_CONTENT_DIR;
+  auto h = std::make_unique<engine::Harness>(options);
+  if (!h->load_scene(level1_play::kLevel1)) {
+    state.SkipWithError("level 1 did not load");
+    return nullptr;
+  }
+  h->step();
+  if (!level1_play::reach(*h, level1_play::Game::Differences)) {
+    state.SkipWithError("the game never took taps");
+    return nullptr;
+  }
+  return h;
 }
 
 void put_back(engine::Harness& h, vetrik::NaitiOtlichiiaGameController& game) {
@@ -37,14 +51,9 @@ void put_back(engine::Harness& h, vetrik::NaitiOtlichiiaGameController& game) {
 }
 
 void BM_FindDifferencesTapFrame(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::Harness h(options());
-  if (!reach_the_game(h)) {
-    state.SkipWithError("the game never took taps");
-    return;
-  }
+  const auto level = reach_the_game(state);
+  if (!level) return;
+  engine::Harness& h = *level;
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
   const engine::Vec2 target = engine::Harness::centre_of(*h.find(mark(3, false)));
   long allocations = 0;
@@ -66,14 +75,9 @@ void BM_FindDifferencesTapFrame(benchmark::State& state) {
 BENCHMARK(BM_FindDifferencesTapFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FindDifferencesSearchingFrame(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::Harness h(options());
-  if (!reach_the_game(h)) {
-    state.SkipWithError("the game never took taps");
-    return;
-  }
+  const auto level = reach_the_game(state);
+  if (!level) return;
+  engine::Harness& h = *level;
   const engine::SceneObject& left = *h.find(std::string(kGame) + "/Left");
   const engine::Vec2 c = left.world_position();
   long allocations = 0;
@@ -91,14 +95,9 @@ BENCHMARK(BM_FindDifferencesSearchingFrame)->Unit(benchmark::kMicrosecond);
 
 // The game's own part of a tap's frame: its per-frame step on a pointer gone down over a mark.
 void BM_FindDifferencesTapLogic(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::Harness h(options());
-  if (!reach_the_game(h)) {
-    state.SkipWithError("the game never took taps");
-    return;
-  }
+  const auto level = reach_the_game(state);
+  if (!level) return;
+  engine::Harness& h = *level;
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
   h.pointer_down(engine::Harness::centre_of(*h.find(mark(3, false))));
   h.step();

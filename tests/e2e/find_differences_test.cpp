@@ -1,23 +1,25 @@
-// The find-the-differences game from the real content in its trial level, played as a child plays
-// it: reached through the dialogue, lost once by running out of taps and started again, then won,
-// and the closing dialogue read to the award.
+// The find-the-differences game as a child plays it in level 1: the snow and the minerals won, the
+// dialogue before it read to its rules, lost once by running out of taps and started again, then
+// won, and the dialogue after it read on to the maze.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/camera_crop.h"
-#include "game/find_differences_level.h"
+#include "game/find_differences_play.h"
 #include "game/game_test.h"
-#include "level/level_canvas_controller.h"
+#include "game/level1_play.h"
 
 namespace {
 
-using namespace find_differences_level;
-namespace play = level_play;
+using namespace find_differences_play;
+using level1_play::Game;
 
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 
 class RealFindDifferences : public game_test::GameTest {
  protected:
-  RealFindDifferences() : GameTest(game_test::content_options(content().string())) { vetrik::CameraCrop::Reset(); }
+  RealFindDifferences() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
 
   void tap_and_wait(engine::Vec2 p) {
     h.tap(p);
@@ -29,9 +31,11 @@ class RealFindDifferences : public game_test::GameTest {
   }
 };
 
-TEST_F(RealFindDifferences, RunningOutOfTapsRestartsThenEveryDifferenceFoundLeadsToTheAward) {
-  load_file(kScene);
-  ASSERT_TRUE(start_game(h)) << "the dialogue did not lead to the game";
+TEST_F(RealFindDifferences, RunningOutOfTapsRestartsThenEveryDifferenceFoundLeadsToTheMaze) {
+  load(level1_play::kLevel1);
+  ASSERT_TRUE(level1_play::play_up_to(h, Game::Differences)) << "the games before did not lead to this one";
+  EXPECT_TRUE(active("/DifferencesDialoguePanel"));
+  ASSERT_TRUE(level1_play::start_game(h, Game::Differences)) << "the dialogue did not lead to the game";
   for (int k = 0; k < 6; ++k) tap_and_wait(miss_point(h));
   tap_and_wait(mark(1));
   tap_and_wait(mark(1, false));
@@ -39,14 +43,14 @@ TEST_F(RealFindDifferences, RunningOutOfTapsRestartsThenEveryDifferenceFoundLead
 
   ASSERT_TRUE(h.tap(std::string(kRestart) + "/Panel/RestartButton"));
   h.step();
-  ASSERT_TRUE(play::close_rules(h));
+  ASSERT_TRUE(level_play::close_rules(h));
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
   ASSERT_TRUE(step_until([&] { return !game.DoNot(); }));
   for (int i = 1; i <= kOtlichiia; ++i) tap_and_wait(mark(i, i % 2 == 1));
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   EXPECT_FALSE(active(kRestart));
-  ASSERT_TRUE(play::read_dialogue_until(h, [&] { return active("/LevelMainCanvas/EndGamePanel"); }))
-      << "the closing dialogue did not lead to the award";
+  EXPECT_TRUE(active("/MazeDialoguePanel"));
+  EXPECT_TRUE(level1_play::start_game(h, Game::Maze)) << "the dialogue after the game did not lead to the maze";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
 // Level 1 played as a child plays it, through the headless harness: each of its games reached
 // through the dialogue before it and won by its own moves (find_play.h, minerals_play.h,
-// find_differences_level.h, maze_play.h, and the quiz of level_play.h), so that a test or a
+// find_differences_play.h, maze_play.h, and the quiz of level_play.h), so that a test or a
 // benchmark of any of its games reaches it the way a child does, through the games before it.
 // Each step says whether it worked; it never fails a test by itself, so benchmarks use it too.
 #include "app/application_controller.h"
 #include "app/scene_numbers.h"
-#include "game/find_differences_level.h"
+#include "game/find_differences_play.h"
 #include "game/find_play.h"
 #include "game/level_play.h"
 #include "game/maze_play.h"
@@ -18,7 +18,7 @@ inline constexpr int kLevel1 = vetrik::scenes::kFirstLevel;
 
 // Level 1's games in the order the level plays them, each by its panel.
 enum class Game { Snow, Minerals, Differences, Maze, Quiz };
-inline constexpr const char* kGamePanels[] = {find_play::kGame, minerals_play::kPanel, find_differences_level::kGame,
+inline constexpr const char* kGamePanels[] = {find_play::kGame, minerals_play::kPanel, find_differences_play::kGame,
                                               maze_play::kGame, "/ViktorinaGame"};
 inline const char* panel(Game g) { return kGamePanels[static_cast<int>(g)]; }
 
@@ -39,7 +39,7 @@ inline bool win(engine::Harness& h, Game g) {
   switch (g) {
     case Game::Snow: return find_play::win(h);
     case Game::Minerals: return minerals_play::win(h);
-    case Game::Differences: return find_differences_level::win(h);
+    case Game::Differences: return find_differences_play::win(h);
     case Game::Maze: return maze_play::win_maze(h);
     case Game::Quiz: return level_play::play_quiz(h);
   }

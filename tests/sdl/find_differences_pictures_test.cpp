@@ -1,5 +1,5 @@
 // The two pictures of the differences game, as the build draws them, rasterized and compared pixel
-// by pixel against the marks of the trial level: every difference's region holds pixels that differ,
+// by pixel against the marks of level 1: every difference's region holds pixels that differ,
 // and outside the regions the pictures are the same to the last pixel. A child who finds a place
 // that differs and is told "no" stops trusting the game.
 #include <SDL.h>
@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "game/find_differences_level.h"
+#include "game/find_differences_play.h"
 #include "game/game_test.h"
+#include "game/level1_play.h"
 #include "games/find/otlichie_image_controller.h"
 #include "platform/sdl/picture_file.h"
 
 namespace {
 
-using namespace find_differences_level;
+using namespace find_differences_play;
 
 struct Pixels {
   int width = 0;
@@ -49,10 +50,10 @@ struct Region {
 
 class FindDifferencesPictures : public game_test::GameTest {
  protected:
-  FindDifferencesPictures() : GameTest(game_test::content_options(content().string())) {}
+  FindDifferencesPictures() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
 
   std::vector<Region> regions(const char* picture, const char* tag) {
-    load_file(kScene);
+    load(level1_play::kLevel1);
     const engine::SceneObject& frame = object(std::string(kGame) + "/" + picture);
     const engine::Vec2 c = frame.world_position();
     const engine::Vec2 size = frame.rect_size();

@@ -1,14 +1,14 @@
-// Differences content the game cannot play fairly, each reported by the check of its level: the
+// Differences content the game cannot play fairly, each reported by the check of level 1: the
 // pictures of different sizes, marks overlapping, outside their picture, numbered twice, without
 // their other half or at other places on the two pictures, and the parts the code looks up.
 #include "game/contract_cases.h"
-#include "game/find_differences_level.h"
 
 namespace {
 
 using game_test::BrokenContent;
 
 constexpr const char* kPanel = "prefabs/find_differences_panel.yaml";
+constexpr const char* kLevel = "scenes/level1.yaml";
 
 TEST(FindDifferencesContract, BrokenDifferencesAreReported) {
   const std::vector<BrokenContent> cases = {
@@ -45,11 +45,11 @@ TEST(FindDifferencesContract, BrokenDifferencesAreReported) {
        "has a BoxCollider other than its rect"},
       {"the game under another name",
        {{kPanel, "name: NaitiOtlichiiaGame", "name: OtlichiiaGame"},
-        {find_differences_level::kScene, "_nextPanel: /NaitiOtlichiiaGame", "_nextPanel: /OtlichiiaGame"}},
+        {kLevel, "_nextPanel: /NaitiOtlichiiaGame", "_nextPanel: /OtlichiiaGame"}},
        "its marks look for \"NaitiOtlichiiaGame\""},
       {"the left picture not set", {{kPanel, "_otlichiiaLeftGO: Left", "_otlichiiaLeftGO: ~"}}, "_otlichiiaLeftGO is not set"},
   };
-  game_test::expect_reported(find_differences_level::content(), cases);
+  game_test::expect_reported(VETRIK_CONTENT_DIR, cases);
 }
 
 }  // namespace

@@ -1,32 +1,36 @@
-// Find the differences in its trial level: the start (eight taps on the panel titled "Нажатия:",
-// every mark hidden), a difference found from either picture, taps that count without a find, taps
-// that do not count (outside the pictures, on a picture's edge, during the pause after a tap), the
-// win and the restart at the eighth tap, the restart hiding every mark again, and the key cursor.
+// Find the differences in level 1, reached through the games before it: the start (eight taps on
+// the panel titled "Нажатия:", every mark hidden), a difference found from either picture, taps that
+// count without a find, taps that do not count (outside the pictures, on a picture's edge, during the
+// pause after a tap), the win and the restart at the eighth tap, the restart hiding every mark
+// again, and the key cursor.
 #include <algorithm>
 #include <string>
 
 #include "app/camera_crop.h"
 #include "engine/io/key.h"
 #include "engine/ui/image.h"
-#include "game/find_differences_level.h"
+#include "game/find_differences_play.h"
 #include "game/game_test.h"
+#include "game/level1_play.h"
 #include "games/find/otlichie_image_controller.h"
 #include "level/level_canvas_controller.h"
 
 namespace {
 
-using namespace find_differences_level;
+using namespace find_differences_play;
 using vetrik::OtlichieImageController;
 
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 constexpr const char* kCount = "/LevelMainCanvas/OshibkiPanel/KolvoText";
+// The dialogue the won game leads to.
+constexpr const char* kNext = "/MazeDialoguePanel";
 
 class FindDifferencesTest : public game_test::GameTest {
  protected:
-  FindDifferencesTest() : GameTest(game_test::content_options(content().string())) { vetrik::CameraCrop::Reset(); }
+  FindDifferencesTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
   void SetUp() override {
-    load_file(kScene);
-    ASSERT_TRUE(start_game(h));
+    load(level1_play::kLevel1);
+    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Differences));
   }
 
   vetrik::NaitiOtlichiiaGameController& game() { return *h.component<vetrik::NaitiOtlichiiaGameController>(kGame); }
@@ -132,7 +136,7 @@ TEST_F(FindDifferencesTest, ThreeMissesLeaveTheEighthTapToFindTheLastDifferenceA
   for (int i = 1; i <= kOtlichiia; ++i) tap_mark(i, i % 2 == 0);
   EXPECT_EQ(taps(), 8);
   wait_for_end();
-  EXPECT_TRUE(active("/EndDialoguePanel"));
+  EXPECT_TRUE(active(kNext));
   EXPECT_FALSE(active(kRestart));
   EXPECT_FALSE(canvas().GameIsRestart());
 }
@@ -144,7 +148,7 @@ TEST_F(FindDifferencesTest, AfterFourMissesTheEighthTapRestartsAndTheRestartHide
   wait_for_end();
   ASSERT_TRUE(active(kRestart));
   EXPECT_TRUE(active(std::string(kRestart) + "/Panel/MessageNagatiia"));
-  EXPECT_FALSE(active("/EndDialoguePanel"));
+  EXPECT_FALSE(active(kNext));
 
   ASSERT_TRUE(h.tap(std::string(kRestart) + "/Panel/RestartButton"));
   h.step();
@@ -158,7 +162,7 @@ TEST_F(FindDifferencesTest, AfterFourMissesTheEighthTapRestartsAndTheRestartHide
   }
   for (int i = 1; i <= kOtlichiia; ++i) tap_mark(i);
   wait_for_end();
-  EXPECT_TRUE(active("/EndDialoguePanel"));
+  EXPECT_TRUE(active(kNext));
 }
 
 TEST_F(FindDifferencesTest, TheArrowsMoveACursorOverTheLeftPictureAndReturnTapsWhereItStands) {
