@@ -6,44 +6,26 @@
 
 #include <vector>
 
-#include "app/application_controller.h"
-#include "app/camera_crop.h"
-#include "app/register_game_types.h"
 #include "bench/allocation_count.h"
-#include "platform/headless/harness.h"
+#include "bench/level1_game.h"
 #include "tests/game/find_play.h"
-#include "tests/game/level1_play.h"
 
 namespace {
 
-// Level 1 read, as a child plays it, to the heaps taking taps; the two heaps the pointer slides between.
-bool reach_the_heaps(engine::Harness& h, engine::Vec2& from, engine::Vec2& to) {
-  if (!h.load_scene(level1_play::kLevel1)) return false;
-  h.step();
-  if (!level1_play::reach(h, level1_play::Game::Snow)) return false;
+// The two heaps the pointer slides between, once the heaps have taken taps for half a second.
+void slide_between(engine::Harness& h, engine::Vec2& from, engine::Vec2& to) {
   const auto& heaps = find_play::game(h)->sneg_images();
   from = engine::Harness::centre_of(*heaps[0]);
   to = engine::Harness::centre_of(*heaps[1]);
   h.step(30);
-  return true;
-}
-
-engine::HarnessOptions level1_options() {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::HarnessOptions o;
-  o.content_root = VETRIK_CONTENT_DIR;
-  return o;
 }
 
 void BM_FindVetrikSlidingFrame(benchmark::State& state) {
-  engine::Harness h(level1_options());
+  const auto level = bench::level1_at(level1_play::Game::Snow, state);
+  if (!level) return;
+  engine::Harness& h = *level;
   engine::Vec2 from, to;
-  if (!reach_the_heaps(h, from, to)) {
-    state.SkipWithError("the heaps never took taps");
-    return;
-  }
+  slide_between(h, from, to);
   long allocations = 0;
   long frames = 0;
   const bool sliding = state.range(0) != 0;
@@ -64,12 +46,11 @@ BENCHMARK(BM_FindVetrikSlidingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 // The game's own part of such frames: the controller's and the six heaps' per-frame steps, the
 // pointer just gone down on a heap.
 void BM_FindVetrikGameLogic(benchmark::State& state) {
-  engine::Harness h(level1_options());
+  const auto level = bench::level1_at(level1_play::Game::Snow, state);
+  if (!level) return;
+  engine::Harness& h = *level;
   engine::Vec2 from, to;
-  if (!reach_the_heaps(h, from, to)) {
-    state.SkipWithError("the heaps never took taps");
-    return;
-  }
+  slide_between(h, from, to);
   auto* game = find_play::game(h);
   std::vector<vetrik::SnegImageController*> heaps;
   for (engine::SceneObject* o : game->sneg_images()) heaps.push_back(find_play::heap(o));

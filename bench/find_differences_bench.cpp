@@ -5,42 +5,16 @@
 // a difference.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "app/application_controller.h"
-#include "app/camera_crop.h"
-#include "app/register_game_types.h"
 #include "bench/allocation_count.h"
+#include "bench/level1_game.h"
 #include "engine/core/scene.h"
 #include "games/find/otlichie_image_controller.h"
 #include "level/level_canvas_controller.h"
 #include "tests/game/find_differences_play.h"
-#include "tests/game/level1_play.h"
 
 namespace {
 
 using namespace find_differences_play;
-
-// Level 1 from the real content, played as a child plays it through the snow and the minerals to
-// this game taking taps; nullptr, with the benchmark skipped saying why, when it never does.
-std::unique_ptr<engine::Harness> reach_the_game(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::HarnessOptions options;
-  options.content_root = VETRIK_CONTENT_DIR;
-  auto h = std::make_unique<engine::Harness>(options);
-  if (!h->load_scene(level1_play::kLevel1)) {
-    state.SkipWithError("level 1 did not load");
-    return nullptr;
-  }
-  h->step();
-  if (!level1_play::reach(*h, level1_play::Game::Differences)) {
-    state.SkipWithError("the game never took taps");
-    return nullptr;
-  }
-  return h;
-}
 
 void put_back(engine::Harness& h, vetrik::NaitiOtlichiiaGameController& game) {
   game.stop_all_routines();
@@ -51,7 +25,7 @@ void put_back(engine::Harness& h, vetrik::NaitiOtlichiiaGameController& game) {
 }
 
 void BM_FindDifferencesTapFrame(benchmark::State& state) {
-  const auto level = reach_the_game(state);
+  const auto level = bench::level1_at(level1_play::Game::Differences, state);
   if (!level) return;
   engine::Harness& h = *level;
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
@@ -75,7 +49,7 @@ void BM_FindDifferencesTapFrame(benchmark::State& state) {
 BENCHMARK(BM_FindDifferencesTapFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FindDifferencesSearchingFrame(benchmark::State& state) {
-  const auto level = reach_the_game(state);
+  const auto level = bench::level1_at(level1_play::Game::Differences, state);
   if (!level) return;
   engine::Harness& h = *level;
   const engine::SceneObject& left = *h.find(std::string(kGame) + "/Left");
@@ -95,7 +69,7 @@ BENCHMARK(BM_FindDifferencesSearchingFrame)->Unit(benchmark::kMicrosecond);
 
 // The game's own part of a tap's frame: its per-frame step on a pointer gone down over a mark.
 void BM_FindDifferencesTapLogic(benchmark::State& state) {
-  const auto level = reach_the_game(state);
+  const auto level = bench::level1_at(level1_play::Game::Differences, state);
   if (!level) return;
   engine::Harness& h = *level;
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);

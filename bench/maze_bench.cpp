@@ -9,15 +9,11 @@
 
 #include <vector>
 
-#include "app/application_controller.h"
-#include "app/camera_crop.h"
-#include "app/register_game_types.h"
 #include "bench/allocation_count.h"
+#include "bench/level1_game.h"
 #include "engine/render/line_renderer.h"
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"
-#include "platform/headless/harness.h"
-#include "tests/game/level1_play.h"
 #include "tests/game/maze_play.h"
 
 namespace {
@@ -25,20 +21,12 @@ namespace {
 namespace mp = maze_play;
 
 void BM_MazeDrillGoingToTheGasAndBack(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::HarnessOptions options;
-  options.content_root = VETRIK_CONTENT_DIR;
-  engine::Harness h(options);
-  if (!h.load_scene(level1_play::kLevel1)) {
-    state.SkipWithError("level 1 did not load");
-    return;
-  }
-  h.step();
+  const auto level = bench::level1_at(level1_play::Game::Maze, state);
+  if (!level) return;
+  engine::Harness& h = *level;
   auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
-  if (!level1_play::reach(h, level1_play::Game::Maze) || !canvas->GameIsStart()) {
-    state.SkipWithError("the maze never became playable");
+  if (!canvas->GameIsStart()) {
+    state.SkipWithError("the maze never started");
     return;
   }
   // The clock would end the game after a minute of frames.

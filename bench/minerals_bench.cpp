@@ -4,32 +4,16 @@
 // counter allocs_per_frame counts heap allocations during the measured frames.
 #include <benchmark/benchmark.h>
 
-#include "app/application_controller.h"
-#include "app/camera_crop.h"
-#include "app/register_game_types.h"
 #include "bench/allocation_count.h"
-#include "platform/headless/harness.h"
-#include "tests/game/level1_play.h"
+#include "bench/level1_game.h"
 #include "tests/game/minerals_play.h"
 
 namespace {
 
 void BM_MineralsFrameSixLines(benchmark::State& state) {
-  vetrik::register_game_types();
-  vetrik::ApplicationController::Reset();
-  vetrik::CameraCrop::Reset();
-  engine::HarnessOptions options;
-  options.content_root = VETRIK_CONTENT_DIR;
-  engine::Harness h(options);
-  if (!h.load_scene(level1_play::kLevel1)) {
-    state.SkipWithError("level 1 did not load");
-    return;
-  }
-  h.step();
-  if (!level1_play::reach(h, level1_play::Game::Minerals)) {
-    state.SkipWithError("the minerals game never became playable");
-    return;
-  }
+  const auto level = bench::level1_at(level1_play::Game::Minerals, state);
+  if (!level) return;
+  engine::Harness& h = *level;
   auto& game = minerals_play::game(h);
   for (int pair = 1; pair < game.KolvoPar(); ++pair)
     level_play::drag(h, minerals_play::picture(h, pair), minerals_play::caption(h, pair));
