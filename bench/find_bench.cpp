@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/allocation_count.h"
-#include "bench/level1_game.h"
+#include "bench/level_game.h"
 #include "tests/game/find_play.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_count.h"
-#include "bench/level1_game.h"
+#include "bench/level_game.h"
 #include "engine/core/scene.h"
 #include "games/find/otlichie_image_controller.h"
 #include "level/level_canvas_controller.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/allocation_count.h"
-#include "bench/level1_game.h"
+#include "bench/level_game.h"
 #include "engine/render/line_renderer.h"
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_count.h"
-#include "bench/level1_game.h"
+#include "bench/level_game.h"
 #include "tests/game/minerals_play.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_count.h"
-#include "bench/level2_game.h"
+#include "bench/level_game.h"
 #include "games/lines/molekula_gaz_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"

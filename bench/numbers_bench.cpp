@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/allocation_count.h"
-#include "bench/level2_game.h"
+#include "bench/level_game.h"
 #include "engine/core/engine.h"
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"

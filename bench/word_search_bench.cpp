@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/allocation_count.h"
-#include "bench/level2_game.h"
+#include "bench/level_game.h"
 #include "engine/core/scene_object.h"
 #include "games/lines/poisk_slova_game_controller.h"
 #include "level/level_canvas_controller.h"

@@ -35,6 +35,22 @@ engine::LineRenderer& Line::Create(engine::SceneObject& parent, const std::strin
   return line;
 }
 
+void Line::Paint(engine::LineRenderer& line, engine::Color color) {
+  line.set_start_color(color);
+  line.set_end_color(color);
+}
+
+void Line::ShrinkAll(float delta_time, float factor) {
+  _lineDrawSpeed = delta_time * factor;
+  _delLine = true;
+}
+
+void Line::RemoveAll(engine::SceneObject& parent, const std::string& tag) {
+  for (engine::SceneObject* o : parent.children())
+    if (o->compare_tag(tag)) o->destroy();
+  _delLine = false;
+}
+
 void Line::start() { _lineRender = object().get_component<engine::LineRenderer>(); }
 
 void Line::update() {

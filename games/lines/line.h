@@ -22,11 +22,26 @@ class Line : public engine::Component {
   static constexpr float kWidth = 30;
   static constexpr int kCapVertices = 5;
   static constexpr engine::Color kColor = engine::Color::rgba8(0, 82, 132, 255);
+  // A right link turns pure green, a wrong one pure red.
+  static constexpr engine::Color kPravColor{0, 1, 0, 1};
+  static constexpr engine::Color kNePravColor{1, 0, 0, 1};
+  // A game's lines shrink at the end by this many times the frame's time each frame, unless the
+  // game says otherwise.
+  static constexpr float kShrinkFactor = 17.77f;
 
   // A new link line: an object named `name` under `parent`, tagged, with two points, the look above
   // in `color`, and a Line. Returns its renderer.
   static engine::LineRenderer& Create(engine::SceneObject& parent, const std::string& name, const std::string& tag,
                                       engine::Color color = kColor, int sorting_order = 0);
+
+  // Turns the whole line one colour.
+  static void Paint(engine::LineRenderer& line, engine::Color color);
+  // A game's lines begin to shrink towards their starts, at the pace of this frame's time.
+  static void ShrinkAll(float delta_time, float factor = kShrinkFactor);
+  // Removes every line tagged `tag` under `parent`, active or not (a game's panel is already put
+  // away when it clears them, and a search of active objects would leave them for the next game),
+  // and ends the shrinking.
+  static void RemoveAll(engine::SceneObject& parent, const std::string& tag);
 
   // Shared by every line: set by a game when it ends.
   static float LineDrawSpeed() { return _lineDrawSpeed; }

@@ -25,8 +25,6 @@ namespace {
 
 constexpr const char* kType = "MolekulaGazGameController";
 constexpr const char* kLineName = "Line";
-constexpr engine::Color kPravColor{0, 1, 0, 1};
-constexpr engine::Color kNePravColor{1, 0, 0, 1};
 // Link lines draw over the background picture and under the atoms.
 constexpr int kLineSortingOrder = -1;
 
@@ -187,10 +185,7 @@ engine::Routine MolekulaGazGameController::WaitForAnimation(bool estPrav) {
   engine::SceneObject* line = object().find_child(kLineName + std::to_string(_currLines));
   auto* renderer = line ? line->get_component<engine::LineRenderer>() : nullptr;
   if (estPrav) {
-    if (renderer) {
-      renderer->set_start_color(kPravColor);
-      renderer->set_end_color(kPravColor);
-    }
+    if (renderer) Line::Paint(*renderer, Line::kPravColor);
     ++_currLines;
     if (_currLines == _countEndGame)
       start_routine(EndGame());
@@ -199,10 +194,7 @@ engine::Routine MolekulaGazGameController::WaitForAnimation(bool estPrav) {
     _estPrav = false;
     co_return;
   }
-  if (renderer) {
-    renderer->set_start_color(kNePravColor);
-    renderer->set_end_color(kNePravColor);
-  }
+  if (renderer) Line::Paint(*renderer, Line::kNePravColor);
   co_await engine::wait_seconds(kWrongLinkTime);
   if (line && !line->destroyed()) line->destroy();
   if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())
@@ -213,16 +205,11 @@ engine::Routine MolekulaGazGameController::WaitForAnimation(bool estPrav) {
 }
 
 void MolekulaGazGameController::InitForEndGame() {
-  Line::LineDrawSpeed(engine().time().delta_time() * kShrinkFactor);
-  Line::DelLine(true);
+  Line::ShrinkAll(engine().time().delta_time());
 }
 
-// The panel is already put away here, so the lines are looked for among its children whether
-// active or not: a search of the active ones would find none and leave them for the next game.
 void MolekulaGazGameController::InitForAfterEndGame() {
-  Line::DelLine(false);
-  for (engine::SceneObject* o : object().children())
-    if (o->compare_tag(kTagLine)) o->destroy();
+  Line::RemoveAll(object(), kTagLine);
 }
 
 void MolekulaGazGameController::reflect(engine::TypeBuilder<MolekulaGazGameController>& t) {

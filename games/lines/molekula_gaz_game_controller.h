@@ -34,7 +34,6 @@ class MolekulaGazGameController : public GameController {
   // Pictures taken by the right atoms of one central and one partner record.
   static constexpr int kRightPictures = 1 + kPartnerPictures;
   static constexpr float kWrongLinkTime = 0.9f;
-  static constexpr float kShrinkFactor = 17.77f;
   static constexpr const char* kTagAtomImage = "AtomImage";
   static constexpr const char* kTagLine = "LinePolezIskop";
   static constexpr const char* kLetter = "Text";

@@ -161,15 +161,12 @@ void PoiskSlovaGameController::SetColor(engine::Color c) {
 void PoiskSlovaGameController::createLine() { _line = &Line::Create(object(), current_line_name(), kLineTag, kLineColor); }
 
 void PoiskSlovaGameController::InitForEndGame() {
-  Line::LineDrawSpeed(engine().time().delta_time() * kDelLineSpeed);
-  Line::DelLine(true);
+  Line::ShrinkAll(engine().time().delta_time(), kDelLineSpeed);
 }
 
 // A line that had not shrunk away when the panel closed would come back with it.
 void PoiskSlovaGameController::InitForAfterEndGame() {
-  Line::DelLine(false);
-  for (engine::SceneObject* child : object().children())
-    if (child->compare_tag(kLineTag)) child->destroy();
+  Line::RemoveAll(object(), kLineTag);
 }
 
 void PoiskSlovaGameController::start() {

@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kType = "PolezIskopController";
 constexpr const char* kLineName = "Line";
-constexpr engine::Color kPravColor{0, 1, 0, 1};
-constexpr engine::Color kNePravColor{1, 0, 0, 1};
 // Link lines draw over the slots' plates and under the pictures and names.
 constexpr int kLineSortingOrder = -1;
 // Nothing started the line.
@@ -286,10 +284,7 @@ engine::Routine PolezIskopController::WaitForAnimation(bool estPrav) {
   engine::SceneObject* line = object().find_child(kLineName + std::to_string(_currLines));
   auto* renderer = line ? line->get_component<engine::LineRenderer>() : nullptr;
   if (estPrav) {
-    if (renderer) {
-      renderer->set_start_color(kPravColor);
-      renderer->set_end_color(kPravColor);
-    }
+    if (renderer) Line::Paint(*renderer, Line::kPravColor);
     ++_currLines;
     if (_currLines == _kolvoPar)
       start_routine(EndGame());
@@ -298,10 +293,7 @@ engine::Routine PolezIskopController::WaitForAnimation(bool estPrav) {
     _estPrav = false;
     co_return;
   }
-  if (renderer) {
-    renderer->set_start_color(kNePravColor);
-    renderer->set_end_color(kNePravColor);
-  }
+  if (renderer) Line::Paint(*renderer, Line::kNePravColor);
   co_await engine::wait_seconds(kWrongLinkTime);
   if (line && !line->destroyed()) line->destroy();
   if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())
@@ -313,16 +305,11 @@ engine::Routine PolezIskopController::WaitForAnimation(bool estPrav) {
 
 void PolezIskopController::InitForEndGame() {
   GameController::InitForEndGame();
-  Line::LineDrawSpeed(engine().time().delta_time() * kShrinkFactor);
-  Line::DelLine(true);
+  Line::ShrinkAll(engine().time().delta_time());
 }
 
-// The panel is already put away here, so the lines are looked for among its children whether
-// active or not: a search of the active ones would find none and leave them for the next game.
 void PolezIskopController::InitForAfterEndGame() {
-  for (engine::SceneObject* o : object().children())
-    if (o->compare_tag(kTagLine)) o->destroy();
-  Line::DelLine(false);
+  Line::RemoveAll(object(), kTagLine);
 }
 
 void PolezIskopController::reflect(engine::TypeBuilder<PolezIskopController>& t) {

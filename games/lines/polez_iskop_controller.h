@@ -36,7 +36,6 @@ class PolezIskopController : public GameController {
  public:
   static constexpr int kKolvoOshibok = 2;
   static constexpr float kWrongLinkTime = 1.0f;
-  static constexpr float kShrinkFactor = 17.77f;
   // How far inside a slot's edge a line ends.
   static constexpr float kEdgeInset = 10;
   static constexpr const char* kTagLine = "LinePolezIskop";

@@ -55,14 +55,7 @@ class Level1Award : public game_test::GameTest, public ::testing::WithParamInter
       h.step_seconds(1.1f);
     }
   }
-  int logos_shown() {
-    int n = 0;
-    for (const char* logo : {"GoldLogo1", "GoldLogo2", "GoldLogo3"}) {
-      const engine::SceneObject* o = h.find(logo);
-      n += o && o->active_in_hierarchy() && o->local_scale().x > 0.99f;
-    }
-    return n;
-  }
+  int logos_shown() { return level_play::logos_shown(h); }
 };
 
 TEST_P(Level1Award, TheMistakesOfEveryGameAddUpToTheAward) {

@@ -37,14 +37,7 @@ class Level2 : public game_test::GameTest {
         << "the closing dialogue never led to the award";
     h.step_seconds(4.0f);  // the logos come in one after another
   }
-  int logos_shown() {
-    int n = 0;
-    for (const char* logo : {"GoldLogo1", "GoldLogo2", "GoldLogo3"}) {
-      const engine::SceneObject* o = h.find(logo);
-      n += o && o->active_in_hierarchy() && o->local_scale().x > 0.99f;
-    }
-    return n;
-  }
+  int logos_shown() { return level_play::logos_shown(h); }
 };
 
 TEST_F(Level2, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndLevel3Open) {

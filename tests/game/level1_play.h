@@ -4,7 +4,6 @@
 // find_differences_play.h, maze_play.h, and the quiz of level_play.h), so that a test or a
 // benchmark of any of its games reaches it the way a child does, through the games before it.
 // Each step says whether it worked; it never fails a test by itself, so benchmarks use it too.
-#include "app/application_controller.h"
 #include "app/scene_numbers.h"
 #include "game/find_differences_play.h"
 #include "game/find_play.h"
@@ -22,17 +21,8 @@ inline constexpr const char* kGamePanels[] = {find_play::kGame, minerals_play::k
                                               maze_play::kGame, "/ViktorinaGame"};
 inline const char* panel(Game g) { return kGamePanels[static_cast<int>(g)]; }
 
-// From a dialogue (or the end of the game before) to the game taking input: the dialogue read to
-// the game's rules, the rules closed.
-inline bool start_game(engine::Harness& h, Game g) {
-  const char* p = panel(g);
-  if (!level_play::read_dialogue_until(h, [&] { return level_play::active(h, p) && level_play::rules_ready(h); }))
-    return false;
-  if (!level_play::close_rules(h)) return false;
-  auto* game = h.component<vetrik::GameController>(p);
-  return game && level_play::step_until(
-                     h, [&] { return !game->DoNot() && !vetrik::ApplicationController::DoNot(); }, 60 * 6);
-}
+// From a dialogue (or the end of the game before) to the game taking input.
+inline bool start_game(engine::Harness& h, Game g) { return level_play::start_panel(h, panel(g)); }
 
 // Plays the game just started to a win, without a mistake.
 inline bool win(engine::Harness& h, Game g) {

@@ -73,13 +73,25 @@ inline bool close_rules(engine::Harness& h) {
   return !active(h, "/LevelMainCanvas/PravilaGamePanel");
 }
 
-// From a dialogue (or the end of the game before) to the game taking input: the dialogue read to
-// the game's rules, the rules closed, and whatever the game plays first (the cards' peek) over.
-inline bool start_game(engine::Harness& h, Game g) {
-  if (!read_dialogue_until(h, [&] { return active(h, panel(g)) && rules_ready(h); })) return false;
+// From a dialogue (or the end of the game before) to the game of that panel taking input: the
+// dialogue read to the game's rules, the rules closed, and whatever the game plays first (the
+// cards' peek) over.
+inline bool start_panel(engine::Harness& h, const std::string& game_panel) {
+  if (!read_dialogue_until(h, [&] { return active(h, game_panel) && rules_ready(h); })) return false;
   if (!close_rules(h)) return false;
-  auto* game = h.component<vetrik::GameController>(panel(g));
+  auto* game = h.component<vetrik::GameController>(game_panel);
   return game && step_until(h, [&] { return !game->DoNot() && !vetrik::ApplicationController::DoNot(); }, 60 * 6);
+}
+inline bool start_game(engine::Harness& h, Game g) { return start_panel(h, panel(g)); }
+
+// The gold logos of the end-of-level panel that have come in.
+inline int logos_shown(engine::Harness& h) {
+  int n = 0;
+  for (const char* logo : {"GoldLogo1", "GoldLogo2", "GoldLogo3"}) {
+    const engine::SceneObject* o = h.find(logo);
+    n += o && o->active_in_hierarchy() && o->local_scale().x > 0.99f;
+  }
+  return n;
 }
 
 // --- The gas molecule ---
