@@ -305,6 +305,8 @@ engine::Routine PolezIskopController::WaitForAnimation(bool estPrav) {
 
 void PolezIskopController::InitForEndGame() {
   GameController::InitForEndGame();
+  // The board is done with: a frame left on the last slot would outstay the game by its closing.
+  if (_focusGO) _focusGO->set_active(false);
   Line::ShrinkAll(engine().time().delta_time());
 }
 

@@ -70,6 +70,22 @@ class MineralsTest : public game_test::GameTest {
     for (const auto& p : h.sounds()) n += p.source_path == kPanel && p.index == index;
     return n;
   }
+  // The keys' focus frame taken to the slot: Left or Right for its column, then Up to the top and
+  // Down to its row.
+  void focus_with_keys(engine::SceneObject* slot, bool on_picture) {
+    h.press_key(on_picture ? engine::Key::Left : engine::Key::Right);
+    h.step();
+    for (int k = 0; k < 6; ++k) {
+      h.press_key(engine::Key::Up);
+      h.step();
+    }
+    const auto& column = on_picture ? game().PolezIskopImages() : game().PolezIskopTextes();
+    const auto row = std::find(column.begin(), column.end(), slot) - column.begin();
+    for (long k = 0; k < row; ++k) {
+      h.press_key(engine::Key::Down);
+      h.step();
+    }
+  }
   // The x of a slot's left or right edge in the world.
   static float edge(engine::SceneObject* slot, int side) {
     return slot->world_position().x + side * slot->rect_size().x * slot->lossy_scale().x / 2;
@@ -203,23 +219,7 @@ TEST_F(MineralsTest, APauseWhileALineIsDrawnTakesItAway) {
 }
 
 TEST_F(MineralsTest, TheArrowKeysChooseSlotsAndReturnLinksThemAsAPressAndAReleaseWould) {
-  const auto row_of = [&](engine::SceneObject* slot, const std::vector<engine::SceneObject*>& column) {
-    return static_cast<int>(std::find(column.begin(), column.end(), slot) - column.begin());
-  };
-  // To the slot: Left or Right for its column, then Up to the top and Down to its row.
-  const auto focus = [&](engine::SceneObject* slot, bool picture) {
-    h.press_key(picture ? engine::Key::Left : engine::Key::Right);
-    h.step();
-    for (int k = 0; k < 6; ++k) {
-      h.press_key(engine::Key::Up);
-      h.step();
-    }
-    const int row = row_of(slot, picture ? game().PolezIskopImages() : game().PolezIskopTextes());
-    for (int k = 0; k < row; ++k) {
-      h.press_key(engine::Key::Down);
-      h.step();
-    }
-  };
+  const auto focus = [&](engine::SceneObject* slot, bool on_picture) { focus_with_keys(slot, on_picture); };
   engine::SceneObject& frame = object(std::string(kPanel) + "/Focus");
   EXPECT_FALSE(frame.active_self());
   focus(picture(1), true);
@@ -245,6 +245,22 @@ TEST_F(MineralsTest, TheArrowKeysChooseSlotsAndReturnLinksThemAsAPressAndAReleas
   EXPECT_TRUE(linked(picture(1)));
   EXPECT_FLOAT_EQ(line(0).position(0).x, edge(caption(1), -1) + 10);
   EXPECT_EQ(canvas().GetKolvoOshibok(), 1);
+}
+
+// The frame showed on the last slot linked until the panel had closed.
+TEST_F(MineralsTest, AWinWithTheKeysPutsTheFocusFrameAwayAtOnce) {
+  for (int pair = 1; pair < game().KolvoPar(); ++pair) drag(picture(pair), caption(pair));
+  const int last = game().KolvoPar();
+  focus_with_keys(picture(last), true);
+  h.press_key(engine::Key::Return);
+  h.step();
+  focus_with_keys(caption(last), false);
+  engine::SceneObject& frame = object(std::string(kPanel) + "/Focus");
+  ASSERT_TRUE(frame.active_self());
+  h.press_key(engine::Key::Return);
+  h.step();
+  ASSERT_EQ(game().CurrLines(), last) << "the keys did not make the last link";
+  EXPECT_FALSE(frame.active_self()) << "the frame stays on the board the game has left";
 }
 
 TEST_F(MineralsTest, TheLastRightLinkWinsAfterAMistakeAndTheLinesShrinkAway) {
