@@ -24,7 +24,6 @@ namespace vetrik {
 namespace {
 
 constexpr const char* kType = "MolekulaGazGameController";
-constexpr const char* kLineName = "Line";
 // Link lines draw over the background picture and under the atoms.
 constexpr int kLineSortingOrder = -1;
 
@@ -96,11 +95,11 @@ void MolekulaGazGameController::SetInterface() {
 }
 
 void MolekulaGazGameController::createLine() {
-  _line = &Line::Create(object(), kLineName + std::to_string(_currLines), kTagLine, Line::kColor, kLineSortingOrder);
+  _line = &Line::Create(object(), CurrentLineName(), kTagLine, Line::kColor, kLineSortingOrder);
 }
 
 void MolekulaGazGameController::DestroyLine() {
-  if (engine::SceneObject* o = object().find_child(kLineName + std::to_string(_currLines))) o->destroy();
+  if (engine::SceneObject* o = object().find_child(CurrentLineName())) o->destroy();
 }
 
 engine::Vec2 MolekulaGazGameController::PointerWorld() const {
@@ -180,30 +179,6 @@ void MolekulaGazGameController::update() {
   }
 }
 
-engine::Routine MolekulaGazGameController::WaitForAnimation(bool estPrav) {
-  _doNot = true;
-  engine::SceneObject* line = object().find_child(kLineName + std::to_string(_currLines));
-  auto* renderer = line ? line->get_component<engine::LineRenderer>() : nullptr;
-  if (estPrav) {
-    if (renderer) Line::Paint(*renderer, Line::kPravColor);
-    ++_currLines;
-    if (_currLines == _countEndGame)
-      start_routine(EndGame());
-    else
-      _doNot = false;
-    _estPrav = false;
-    co_return;
-  }
-  if (renderer) Line::Paint(*renderer, Line::kNePravColor);
-  co_await engine::wait_seconds(kWrongLinkTime);
-  if (line && !line->destroyed()) line->destroy();
-  if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())
-    start_routine(EndGame());
-  else
-    _doNot = false;
-  _estPrav = false;
-}
-
 void MolekulaGazGameController::InitForEndGame() {
   Line::ShrinkAll(engine().time().delta_time());
 }
@@ -215,7 +190,8 @@ void MolekulaGazGameController::InitForAfterEndGame() {
 void MolekulaGazGameController::reflect(engine::TypeBuilder<MolekulaGazGameController>& t) {
   t.base<GameController>();
   t.field("_atoms", &MolekulaGazGameController::_atoms);
-  t.field("_currLines", &MolekulaGazGameController::_currLines, 0);
+  // The count lives in the link games' shared part, which scenes never name.
+  t.field("_currLines", static_cast<int MolekulaGazGameController::*>(&MolekulaGazGameController::_currLines), 0);
   t.field("_countEndGame", &MolekulaGazGameController::_countEndGame, 4);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
-#include "games/game_controller.h"
+#include "games/lines/link_game_controller.h"
 #include "games/lines/atom.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ namespace vetrik {
 class AtomImageController;
 class ContractReport;
 
-class MolekulaGazGameController : public GameController {
+class MolekulaGazGameController : public LinkGameController {
  public:
   static constexpr int kKolvoOshibok = 2;
   static constexpr int kPartnerPictures = 4;
@@ -38,13 +38,10 @@ class MolekulaGazGameController : public GameController {
   static constexpr const char* kTagLine = "LinePolezIskop";
   static constexpr const char* kLetter = "Text";
 
-  using GameController::WaitForAnimation;
-
   // Two mistakes allowed, then the atoms dealt onto the pictures.
   void InitForStartGame() override;
   // The base step, then the pointer's drawing.
   void update() override;
-  engine::Routine WaitForAnimation(bool estPrav) override;
   // Every line shrinks away while the end sequence runs.
   void InitForEndGame() override;
   // The lines are gone before the game can start again.
@@ -55,7 +52,6 @@ class MolekulaGazGameController : public GameController {
   // the rest.
   void SetInterface();
 
-  int CurrLines() const { return _currLines; }
   const std::vector<engine::SceneObject*>& AtomsImages() const { return _atomsImages; }
 
   static void reflect(engine::TypeBuilder<MolekulaGazGameController>& t);
@@ -63,6 +59,8 @@ class MolekulaGazGameController : public GameController {
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:
+  int LinksToWin() const override { return _countEndGame; }
+  float WrongLinkTime() const override { return kWrongLinkTime; }
   void createLine();
   // The atom picture under the pointer, or nullptr.
   engine::SceneObject* AtomAt(engine::Vec2 world) const;
@@ -75,11 +73,9 @@ class MolekulaGazGameController : public GameController {
   std::vector<vetrik::Atom*> _randomAtoms;
   engine::LineRenderer* _line = nullptr;
   engine::Vec2 _mousePos;
-  int _currLines = 0;
   bool _startPoint = false;
   bool _endPoint = false;
   engine::SceneObject* _firstGameObject = nullptr;
-  bool _estPrav = false;
   int _countEndGame = 4;
 };
 

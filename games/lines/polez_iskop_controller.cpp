@@ -25,7 +25,6 @@ namespace vetrik {
 namespace {
 
 constexpr const char* kType = "PolezIskopController";
-constexpr const char* kLineName = "Line";
 // Link lines draw over the slots' plates and under the pictures and names.
 constexpr int kLineSortingOrder = -1;
 // Nothing started the line.
@@ -106,11 +105,11 @@ void PolezIskopController::SetInterface() {
 }
 
 void PolezIskopController::createLine() {
-  _line = &Line::Create(object(), kLineName + std::to_string(_currLines), kTagLine, Line::kColor, kLineSortingOrder);
+  _line = &Line::Create(object(), CurrentLineName(), kTagLine, Line::kColor, kLineSortingOrder);
 }
 
 void PolezIskopController::DestroyLine() {
-  if (engine::SceneObject* o = object().find_child(kLineName + std::to_string(_currLines))) o->destroy();
+  if (engine::SceneObject* o = object().find_child(CurrentLineName())) o->destroy();
 }
 
 void PolezIskopController::CancelLine() {
@@ -279,30 +278,6 @@ void PolezIskopController::Release(engine::Vec2 world) {
   CancelLine();
 }
 
-engine::Routine PolezIskopController::WaitForAnimation(bool estPrav) {
-  _doNot = true;
-  engine::SceneObject* line = object().find_child(kLineName + std::to_string(_currLines));
-  auto* renderer = line ? line->get_component<engine::LineRenderer>() : nullptr;
-  if (estPrav) {
-    if (renderer) Line::Paint(*renderer, Line::kPravColor);
-    ++_currLines;
-    if (_currLines == _kolvoPar)
-      start_routine(EndGame());
-    else
-      _doNot = false;
-    _estPrav = false;
-    co_return;
-  }
-  if (renderer) Line::Paint(*renderer, Line::kNePravColor);
-  co_await engine::wait_seconds(kWrongLinkTime);
-  if (line && !line->destroyed()) line->destroy();
-  if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())
-    start_routine(EndGame());
-  else
-    _doNot = false;
-  _estPrav = false;
-}
-
 void PolezIskopController::InitForEndGame() {
   GameController::InitForEndGame();
   // The board is done with: a frame left on the last slot would outstay the game by its closing.
@@ -320,7 +295,8 @@ void PolezIskopController::reflect(engine::TypeBuilder<PolezIskopController>& t)
   t.field("_polezIskopTextes", &PolezIskopController::_polezIskopTextes);
   t.field("_polezIskopList", &PolezIskopController::_polezIskopList);
   t.field("_focusGO", &PolezIskopController::_focusGO);
-  t.field("_currLines", &PolezIskopController::_currLines, 0);
+  // The count lives in the link games' shared part, which scenes never name.
+  t.field("_currLines", static_cast<int PolezIskopController::*>(&PolezIskopController::_currLines), 0);
 }
 
 void PolezIskopController::check_contract(engine::Scene& scene, ContractReport& report) {

@@ -18,7 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
-#include "games/game_controller.h"
+#include "games/lines/link_game_controller.h"
 #include "games/lines/polez_iskop.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ namespace vetrik {
 class ContractReport;
 class Index;
 
-class PolezIskopController : public GameController {
+class PolezIskopController : public LinkGameController {
  public:
   static constexpr int kKolvoOshibok = 2;
   static constexpr float kWrongLinkTime = 1.0f;
@@ -41,13 +41,10 @@ class PolezIskopController : public GameController {
   static constexpr const char* kTagLine = "LinePolezIskop";
   static constexpr const char* kImage = "Image";
 
-  using GameController::WaitForAnimation;
-
   // Two mistakes allowed, then the records dealt onto the slots.
   void InitForStartGame() override;
   // The base step, then the pointer's drawing.
   void update() override;
-  engine::Routine WaitForAnimation(bool estPrav) override;
   // Every line shrinks away while the end sequence runs.
   void InitForEndGame() override;
   // The lines are gone before the game can start again.
@@ -58,7 +55,6 @@ class PolezIskopController : public GameController {
   // with the same pair number, until every picture slot has one (or the records or captions run out).
   void SetInterface();
 
-  int CurrLines() const { return _currLines; }
   // How many pairs the deal made: the right links that win.
   int KolvoPar() const { return _kolvoPar; }
   const std::vector<engine::SceneObject*>& PolezIskopImages() const { return _polezIskopImages; }
@@ -71,6 +67,8 @@ class PolezIskopController : public GameController {
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:
+  int LinksToWin() const override { return _kolvoPar; }
+  float WrongLinkTime() const override { return kWrongLinkTime; }
   void createLine();
   void DestroyLine();
   void CancelLine();
@@ -93,7 +91,6 @@ class PolezIskopController : public GameController {
   std::vector<PolezIskop> _polezIskopList;
   engine::LineRenderer* _line = nullptr;
   engine::Vec2 _mousePos;
-  int _currLines = 0;
   bool _startPoint = false;
   bool _endPoint = false;
   int _firstObject = 0;
@@ -102,7 +99,6 @@ class PolezIskopController : public GameController {
   engine::Vec2 _position2;
   float _sizeText = 0;
   int _indexVybran = 0;
-  bool _estPrav = false;
   int _kolvoPar = 0;
   engine::SceneObject* _focusGO = nullptr;
   // The slot in focus: column 0 the pictures, 1 the captions; -1 before the first arrow key.
