@@ -26,20 +26,20 @@ void BM_FindVetrikSlidingFrame(benchmark::State& state) {
   engine::Harness& h = *level;
   engine::Vec2 from, to;
   slide_between(h, from, to);
-  long allocations = 0;
-  long frames = 0;
+  bench::AllocationTally tally;
   const bool sliding = state.range(0) != 0;
   for (auto _ : state) {
-    const long before = bench::allocations();
-    if (sliding) h.pointer_down(from);
-    h.step();
-    if (sliding) h.pointer_up(to);
-    h.step();
-    allocations += bench::allocations() - before;
-    frames += 2;
+    tally.count(
+        [&] {
+          if (sliding) h.pointer_down(from);
+          h.step();
+          if (sliding) h.pointer_up(to);
+          h.step();
+        },
+        2);
   }
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-  state.SetItemsProcessed(frames);
+  state.counters["allocs_per_frame"] = tally.per_piece();
+  state.SetItemsProcessed(tally.pieces());
 }
 BENCHMARK(BM_FindVetrikSlidingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -56,15 +56,14 @@ void BM_FindVetrikGameLogic(benchmark::State& state) {
   for (engine::SceneObject* o : game->sneg_images()) heaps.push_back(find_play::heap(o));
   h.pointer_down(from);
   h.step();
-  long allocations = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
-    const long before = bench::allocations();
-    game->update();
-    for (vetrik::SnegImageController* heap : heaps) heap->update();
-    allocations += bench::allocations() - before;
+    tally.count([&] {
+      game->update();
+      for (vetrik::SnegImageController* heap : heaps) heap->update();
+    });
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_FindVetrikGameLogic)->Unit(benchmark::kMicrosecond);
 

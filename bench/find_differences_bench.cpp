@@ -30,8 +30,7 @@ void BM_FindDifferencesTapFrame(benchmark::State& state) {
   engine::Harness& h = *level;
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
   const engine::Vec2 target = engine::Harness::centre_of(*h.find(mark(3, false)));
-  long allocations = 0;
-  long frames = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
     state.PauseTiming();
     put_back(h, game);
@@ -39,12 +38,9 @@ void BM_FindDifferencesTapFrame(benchmark::State& state) {
     h.step();
     h.pointer_down(target);
     state.ResumeTiming();
-    const long before = bench::allocations();
-    h.step();
-    allocations += bench::allocations() - before;
-    ++frames;
+    tally.count([&] { h.step(); });
   }
-  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["allocations_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_FindDifferencesTapFrame)->Unit(benchmark::kMicrosecond);
 
@@ -54,16 +50,12 @@ void BM_FindDifferencesSearchingFrame(benchmark::State& state) {
   engine::Harness& h = *level;
   const engine::SceneObject& left = *h.find(std::string(kGame) + "/Left");
   const engine::Vec2 c = left.world_position();
-  long allocations = 0;
-  long frames = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
-    h.pointer_move({c.x + static_cast<float>(frames % 400) - 200, c.y});
-    const long before = bench::allocations();
-    h.step();
-    allocations += bench::allocations() - before;
-    ++frames;
+    h.pointer_move({c.x + static_cast<float>(tally.pieces() % 400) - 200, c.y});
+    tally.count([&] { h.step(); });
   }
-  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["allocations_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_FindDifferencesSearchingFrame)->Unit(benchmark::kMicrosecond);
 
@@ -75,17 +67,14 @@ void BM_FindDifferencesTapLogic(benchmark::State& state) {
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
   h.pointer_down(engine::Harness::centre_of(*h.find(mark(3, false))));
   h.step();
-  long allocations = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
     state.PauseTiming();
     put_back(h, game);
     state.ResumeTiming();
-    const long before = bench::allocations();
-    game.update();
-    allocations += bench::allocations() - before;
+    tally.count([&] { game.update(); });
   }
-  state.counters["allocations_per_tap"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocations_per_tap"] = tally.per_piece();
 }
 BENCHMARK(BM_FindDifferencesTapLogic)->Unit(benchmark::kMicrosecond);
 

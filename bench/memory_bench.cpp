@@ -40,8 +40,7 @@ void BM_MemoryOpeningFrame(benchmark::State& state) {
   }
   auto* game = h.component<vetrik::MemoryGameController>("/MemoryGame");
   auto* first = h.component<engine::Animation>("/MemoryGame/Card1");
-  long allocations = 0;
-  long frames = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
     if (!first->is_playing()) {
       state.PauseTiming();
@@ -49,12 +48,9 @@ void BM_MemoryOpeningFrame(benchmark::State& state) {
       h.step();
       state.ResumeTiming();
     }
-    const long before = bench::allocations();
-    h.step();
-    allocations += bench::allocations() - before;
-    ++frames;
+    tally.count([&] { h.step(); });
   }
-  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["allocations_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_MemoryOpeningFrame)->Unit(benchmark::kMicrosecond);
 
@@ -71,15 +67,11 @@ void BM_MemoryIdleFrame(benchmark::State& state) {
   auto* game = h.component<vetrik::MemoryGameController>("/MemoryGame");
   for (int frame = 0; frame < 600 && game->DoNot(); ++frame) h.step();
   h.step(30);
-  long allocations = 0;
-  long frames = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
-    const long before = bench::allocations();
-    h.step();
-    allocations += bench::allocations() - before;
-    ++frames;
+    tally.count([&] { h.step(); });
   }
-  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["allocations_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_MemoryIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -96,15 +88,14 @@ void BM_MemoryGameLogic(benchmark::State& state) {
   auto* game = h.component<vetrik::MemoryGameController>("/MemoryGame");
   std::vector<vetrik::CardImageController*> cards;
   for (engine::SceneObject* o : game->image_cards()) cards.push_back(o->get_component<vetrik::CardImageController>());
-  long allocations = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
-    const long before = bench::allocations();
-    game->update();
-    for (vetrik::CardImageController* card : cards) card->update();
-    allocations += bench::allocations() - before;
+    tally.count([&] {
+      game->update();
+      for (vetrik::CardImageController* card : cards) card->update();
+    });
   }
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocations_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_MemoryGameLogic)->Unit(benchmark::kMicrosecond);
 

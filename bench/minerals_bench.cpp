@@ -21,16 +21,14 @@ void BM_MineralsFrameSixLines(benchmark::State& state) {
   h.step();
   h.step(60);
   float y = 0;
-  long allocs = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
     y = y > 350 ? -350 : y + 5;
     h.pointer_move({0, y});
-    const long before = bench::allocations();
-    h.step();
-    allocs += bench::allocations() - before;
+    tally.count([&] { h.step(); });
   }
   state.counters["lines"] = game.CurrLines() + 1;
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_MineralsFrameSixLines)->Unit(benchmark::kMicrosecond);
 

@@ -30,16 +30,14 @@ void BM_MoleculeFrameFourLines(benchmark::State& state) {
   h.step();
   h.step(60);
   float x = 0;
-  long allocs = 0;
+  bench::AllocationTally tally;
   for (auto _ : state) {
     x = x > 600 ? -600 : x + 5;
     h.pointer_move({x, -100});
-    const long before = bench::allocations();
-    h.step();
-    allocs += bench::allocations() - before;
+    tally.count([&] { h.step(); });
   }
   state.counters["lines"] = game.CurrLines() + 1;
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] = tally.per_piece();
 }
 BENCHMARK(BM_MoleculeFrameFourLines)->Unit(benchmark::kMicrosecond);
 
