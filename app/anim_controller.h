@@ -4,7 +4,7 @@
 // to stay and activates the next panel. Activating it again later plays nothing.
 #include <vector>
 
-#include "dialogue/animation_dialogue.h"
+#include "app/animation_dialogue.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"

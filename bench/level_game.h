@@ -9,7 +9,7 @@
 
 #include "app/application_controller.h"
 #include "app/camera_crop.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "platform/headless/harness.h"
 #include "tests/game/level1_play.h"
 #include "tests/game/level_play.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/core/scene.h"
 #include "platform/headless/harness.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/application_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "bench/allocation_count.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"

@@ -19,6 +19,7 @@
 #include "engine/data/asset.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/sprite.h"
+#include "level/dialogue_player.h"
 
 namespace engine {
 class Animator;
@@ -31,7 +32,7 @@ namespace vetrik {
 class ContractReport;
 class DialoguePanelController;
 
-class DialogueController : public engine::Component {
+class DialogueController : public engine::Component, public DialoguePlayer {
  public:
   float Speed() const { return _speed; }
   engine::Animator* AnimatorLevelCanvas() const { return _animatorLevelCanvas; }
@@ -40,20 +41,20 @@ class DialogueController : public engine::Component {
   const engine::AssetRef<engine::Sprite>& RightDialogue() const { return _rightDialogueSprite; }
   engine::SceneObject* ImageDialogue() const { return _imageDialogue; }
   DialoguePanelController* CurrDialoguePanelCtrl() const { return _currDialoguePanelCtrl; }
-  void CurrDialoguePanelCtrl(DialoguePanelController* panel) { _currDialoguePanelCtrl = panel; }
+  void CurrDialoguePanelCtrl(DialoguePanelController* panel) override { _currDialoguePanelCtrl = panel; }
 
   // Faces the box towards the current panel's first speaker, sets "Start" on the relay's canvas
   // animator and brings the panel's objects on stage.
-  void InitDialogue(engine::Animator* animLevelCanvas);
+  void InitDialogue(engine::Animator* animLevelCanvas) override;
   // Takes the current panel's sentences that have text; nothing shows until DisplayNextSentence.
-  void StartDialogue();
+  void StartDialogue() override;
   // Sound 0 (except for the first sentence), then the next sentence, or the end after the last.
-  void DisplayNextSentence();
+  void DisplayNextSentence() override;
   // Space, Return and a tap on the box: completes the sentence being typed, or advances once it is
   // complete.
-  void SpaceButtonTrigger();
+  void SpaceButtonTrigger() override;
   // Shows the whole current sentence at once.
-  void endTextDialogue();
+  void endTextDialogue() override;
   void SetSpriteDialogue(bool estRight);
   void EndGameObjectAnim(engine::SceneObject* g);
 

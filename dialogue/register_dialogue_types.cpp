@@ -1,7 +1,7 @@
 #include "dialogue/register_dialogue_types.h"
 
 #include "app/game_types.h"
-#include "dialogue/animation_dialogue.h"
+#include "app/animation_dialogue.h"
 #include "dialogue/continue_button_dialogue.h"
 #include "dialogue/cut_scene_controller.h"
 #include "dialogue/dialogue.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/animation_dialogue.h"
+#include "app/animation_dialogue.h"
 #include "engine/data/persistent_call.h"
 #include "engine/data/type_registry.h"
 

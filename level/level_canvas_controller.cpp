@@ -7,7 +7,6 @@
 #include "app/mute_controller.h"
 #include "app/scene_contract.h"
 #include "app/scene_numbers.h"
-#include "dialogue/dialogue_controller.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -18,7 +17,8 @@
 #include "engine/io/display.h"
 #include "engine/io/input.h"
 #include "engine/ui/selection.h"
-#include "games/game_controller.h"
+#include "level/dialogue_player.h"
+#include "level/level_game.h"
 #include "level/oshibki_controller.h"
 #include "level/text_justified.h"
 #include "level/vremia_controller.h"
@@ -39,7 +39,7 @@ void LevelCanvasController::start() {
   _anim = object().get_component<engine::Animator>();
   _levelChangerCtrl = LevelChangerController::of_scene(scene());
   if (engine::SceneObject* player = scene().find("DialogueController"))
-    _dialogueCtrl = player->get_component<DialogueController>();
+    _dialogueCtrl = player->get_component<DialoguePlayer>();
 
   auto child = [this](const char* name) { return object().find_child(name); };
   if (auto* o = child("OshibkiPanel")) _oshibkiCtrl = o->get_component<OshibkiController>();
@@ -82,7 +82,7 @@ void LevelCanvasController::handle_keys() {
   const auto* input = engine().find_service<engine::Input>();
   if (!input) return;
   const bool doNot = ApplicationController::DoNot();
-  const GameController* game = _currGame ? _currGame->get_component<GameController>() : nullptr;
+  const LevelGame* game = _currGame ? _currGame->get_component<LevelGame>() : nullptr;
   const bool letters_taken = game && game->takes_letter_keys();
 
   if (input->key_pressed(engine::Key::Escape)) {
@@ -126,7 +126,7 @@ void LevelCanvasController::InitDialogue(DialoguePanelController* dialoguePanelC
   // A panel active from the scene's start may start before this canvas does.
   if (!_dialogueCtrl)
     if (engine::SceneObject* player = scene().find("DialogueController"))
-      _dialogueCtrl = player->get_component<DialogueController>();
+      _dialogueCtrl = player->get_component<DialoguePlayer>();
   if (!_dialogueCtrl) return;
   _dialogueCtrl->CurrDialoguePanelCtrl(dialoguePanelCtrl);
   start_routine(InitDialogueEnumerator());
@@ -259,7 +259,7 @@ void LevelCanvasController::ResumeFromPravila() {
   if (!_gameIsStart) {
     _gameIsStart = true;
     if (_currGame)
-      if (auto* game = _currGame->get_component<GameController>()) game->DoNot(false);
+      if (auto* game = _currGame->get_component<LevelGame>()) game->DoNot(false);
   }
   ApplicationController::DoNot(false);
 }
@@ -277,11 +277,11 @@ void LevelCanvasController::toRestartGame() {
   ApplicationController::DoNot(true);
 }
 
-void LevelCanvasController::show_restart_reason(RestartReason reason) {
+void LevelCanvasController::show_restart_reason(CountMode mode) {
   if (!_restartPanel) return;
   for (std::size_t i = 0; i < kRestartMessages.size(); ++i)
     if (engine::SceneObject* message = _restartPanel->find_path(kRestartMessages[i]))
-      message->set_active(i == static_cast<std::size_t>(reason));
+      message->set_active(i == static_cast<std::size_t>(mode));
 }
 
 void LevelCanvasController::ResumeFromRestartGame() {

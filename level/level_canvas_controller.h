@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
-#include "level/restart_reason.h"
+#include "level/count_mode.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ class SceneObject;
 namespace vetrik {
 
 class ContractReport;
-class DialogueController;
+class DialoguePlayer;
 class DialoguePanelController;
 class LevelChangerController;
 class MuteController;
@@ -113,7 +113,7 @@ class LevelCanvasController : public engine::Component {
   void SetSelectElementPanel(engine::SceneObject* panel, const std::string& element);
 
   // Shows the restart panel's message for what ran out (before toRestartGame opens the panel).
-  void show_restart_reason(RestartReason reason);
+  void show_restart_reason(CountMode mode);
 
   // The panels found at start, for the mini-game base and for tests.
   OshibkiController* oshibki_ctrl() const { return _oshibkiCtrl; }
@@ -145,7 +145,7 @@ class LevelCanvasController : public engine::Component {
   engine::Animator* _anim = nullptr;
   LevelChangerController* _levelChangerCtrl = nullptr;
   MuteController* _muteCtrl = nullptr;
-  DialogueController* _dialogueCtrl = nullptr;
+  DialoguePlayer* _dialogueCtrl = nullptr;
   OshibkiController* _oshibkiCtrl = nullptr;
   VremiaController* _vremiaCtrl = nullptr;
   engine::SceneObject* _pausePanel = nullptr;

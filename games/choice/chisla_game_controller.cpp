@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scene_contract.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -11,7 +10,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
 #include "games/choice/chislo_image_controller.h"
-#include "level/level_canvas_controller.h"
 
 namespace vetrik {
 
@@ -48,7 +46,7 @@ std::vector<engine::SceneObject*> tiles_of(engine::SceneObject& game) {
 }  // namespace
 
 void ChislaGameController::InitForStartGame() {
-  _kolvoOshibokVsego = kKolvoOshibok;
+  CountMistakes(kKolvoOshibok);
   GameController::InitForStartGame();
   SetInterface();
 }
@@ -94,7 +92,7 @@ void ChislaGameController::Vybor(bool b, ChisloImageController& c) {
   engine::Animation* animation = nePrav_animation(c.object());
   if (!b) {
     if (animation) animation->play_queued(kClipNePrav);
-    if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
+    ReportMistake();
     start_routine(WaitForAnimation(animation, false));
   } else {
     if (auto* image = c.object().get_component<engine::Image>()) image->set_color(kColorPrav);
@@ -110,11 +108,8 @@ engine::Routine ChislaGameController::WaitForAnimation(engine::Animation* animat
   while (animation && animation->is_playing()) co_await engine::next_frame();
   if (estPrav) {
     if (ChisloImageController::TargetIndex() == static_cast<int>(_chislaImage.size())) start_routine(EndGame());
-  } else if (!_levelCanvasCtrl->IsRestartKolvoOshibok()) {
-    _doNot = false;
   } else {
-    // The canvas has marked the restart: the end sequence opens the restart panel.
-    start_routine(EndGame());
+    AfterReaction();
   }
 }
 

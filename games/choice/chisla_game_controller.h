@@ -13,7 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
 #include "games/choice/chislo.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
 
 namespace engine {
 class Animation;

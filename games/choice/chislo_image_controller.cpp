@@ -1,15 +1,10 @@
 #include "games/choice/chislo_image_controller.h"
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
-#include "app/scene_contract.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"
 
@@ -23,37 +18,33 @@ constexpr const char* kType = "ChisloImageController";
 
 void ChisloImageController::start() {
   _targetIndex = 0;
-  if (engine::SceneObject* game = ApplicationController::GetGameObjectInScene(scene(), kGame))
-    _chislaGameCtrl = game->get_component<ChislaGameController>();
+  _chislaGameCtrl = GameController::InScene<ChislaGameController>(scene(), kGame);
 }
 
-bool ChisloImageController::under_pointer(engine::Vec2 screen, const engine::SceneObject& o) const {
-  const auto* own = o.get_component<engine::BoxCollider>();
-  const engine::Vec2 world = engine::Camera::main_screen_to_world(scene(), screen);
-  return own && engine::collider_under_point(scene(), world) == own;
-}
-
+// A press and its release may come in one frame: both count.
 void ChisloImageController::update() {
-  if (!_chislaGameCtrl || _chislaGameCtrl->DoNot() || ApplicationController::DoNot()) return;
   const auto* input = engine().find_service<engine::Input>();
-  if (!input) return;
-  if (input->pointer_down()) {
-    if (!_estVybran && _chislo && under_pointer(input->pointer_position(), object())) {
-      if (AudioController* audio = _chislaGameCtrl->AudioCtrl()) audio->PlaySound(0);
-      _target = &object();
-    }
-  } else if (input->pointer_up() && _target) {
-    if (_target == &object() && !_estVybran && under_pointer(input->pointer_position(), *_target)) {
-      if (_chislo->Index() == _targetIndex) {
-        _chislaGameCtrl->Vybor(true, *this);
-        _estVybran = true;
-        ++_targetIndex;
-      } else {
-        _chislaGameCtrl->Vybor(false, *this);
-      }
-    }
+  if (!_chislaGameCtrl || !input) return;
+  if (!_chislaGameCtrl->InputFree()) {
+    _tap.reset();
     _target = nullptr;
+    return;
   }
+  const Tap::Step step = _tap.read(*this, *input, object().get_component<engine::BoxCollider>(), !_estVybran && _chislo);
+  if (step.pressed) {
+    _chislaGameCtrl->PlaySound(0);
+    _target = &object();
+  }
+  if (step.tapped) {
+    if (_chislo->Index() == _targetIndex) {
+      _chislaGameCtrl->Vybor(true, *this);
+      _estVybran = true;
+      ++_targetIndex;
+    } else {
+      _chislaGameCtrl->Vybor(false, *this);
+    }
+  }
+  if (!_tap.held()) _target = nullptr;
 }
 
 void ChisloImageController::reflect(engine::TypeBuilder<ChisloImageController>&) {}

@@ -2,8 +2,8 @@
 // One tile of the numbers game: a press and a release on the same tile is a tap, which the tile
 // judges against the rank due next and hands to the game. A found tile no longer reacts.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/data/type_registry.h"
+#include "games/common/tap.h"
 
 namespace engine {
 class SceneObject;
@@ -39,11 +39,10 @@ class ChisloImageController : public engine::Component {
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:
-  bool under_pointer(engine::Vec2 screen, const engine::SceneObject& o) const;
-
   vetrik::Chislo* _chislo = nullptr;
   bool _estVybran = false;
   engine::SceneObject* _target = nullptr;
+  Tap _tap;
   static inline int _targetIndex = 0;
   ChislaGameController* _chislaGameCtrl = nullptr;
 };

@@ -5,16 +5,12 @@
 #include <string_view>
 #include <utility>
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
-#include "app/scene_contract.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/ui/text.h"
-#include "level/level_canvas_controller.h"
 #include "level/text_justified.h"
 
 namespace vetrik {
@@ -41,7 +37,7 @@ void play_clip(engine::SceneObject* o, const char* clip) {
 }  // namespace
 
 void ViktorinaController::InitForStartGame() {
-  _kolvoOshibokVsego = kKolvoOshibok;
+  CountMistakes(kKolvoOshibok);
   GameController::InitForStartGame();
   _voprosyRandom.clear();
   SetRandomVoprosy();
@@ -87,8 +83,7 @@ void ViktorinaController::Pohvala() {
   play_clip(_vetrikGO, kClipCheering);
 }
 
-void ViktorinaController::update() {
-  GameController::update();
+void ViktorinaController::UpdateGame() {
   const auto* input = engine().find_service<engine::Input>();
   if (!input) return;
   static constexpr engine::Key kKeys[kSlots] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
@@ -101,7 +96,7 @@ void ViktorinaController::update() {
 }
 
 void ViktorinaController::VyborOtveta(int i) {
-  if (ApplicationController::DoNot() || _doNot || !_tekVopros) return;
+  if (!InputFree() || !_tekVopros) return;
   const std::vector<Otvet>& otvety = _tekVopros->Otvety();
   if (i < 0 || i >= static_cast<int>(otvety.size())) return;
   const Otvet& otvet = otvety[static_cast<std::size_t>(i)];
@@ -112,14 +107,14 @@ void ViktorinaController::VyborOtveta(int i) {
   if (!animation) return;
 
   _doNot = true;
-  if (_audioCtrl) _audioCtrl->PlaySound(0);
+  PlaySound(0);
   const bool estPrav = otvet.EstTrue();
   if (estPrav) {
     animation->play_queued("PravOtvet");
     Pohvala();
   } else {
     animation->play_queued("NePravOtvet");
-    if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
+    ReportMistake();
   }
   start_routine(WaitForAnimation(animation, estPrav));
 }
@@ -137,11 +132,8 @@ engine::Routine ViktorinaController::WaitForAnimation(engine::Animation* animati
     } else {
       start_routine(EndGame());
     }
-  } else if (!_levelCanvasCtrl->IsRestartKolvoOshibok()) {
-    _doNot = false;
   } else {
-    // The canvas has marked the restart: the end sequence opens the restart panel.
-    start_routine(EndGame());
+    AfterReaction();
   }
 }
 

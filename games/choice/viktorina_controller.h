@@ -16,7 +16,7 @@
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
 #include "games/choice/vopros.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
 
 namespace engine {
 class Animation;
@@ -36,8 +36,6 @@ class ViktorinaController : public GameController {
 
   // Deals a new game: three mistakes allowed, a new question order, answers shuffled.
   void InitForStartGame() override;
-  // The base step, then the keys 1 to 4 (the first one pressed this frame wins).
-  void update() override;
 
   // Shows question i of the order drawn.
   void SetVoprosText(int i);
@@ -60,6 +58,10 @@ class ViktorinaController : public GameController {
   static void reflect(engine::TypeBuilder<ViktorinaController>& t);
   // The back images and their clips, the labels, and questions the game can show and win.
   static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ protected:
+  // The keys 1 to 4 (the first one pressed this frame wins).
+  void UpdateGame() override;
 
  private:
   void SetRandomVoprosy();

@@ -5,9 +5,6 @@
 #include <map>
 #include <string>
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
-#include "app/scene_contract.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -16,10 +13,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "games/find/otlichie_image_controller.h"
-#include "level/level_canvas_controller.h"
+#include "games/common/pointer.h"
 
 namespace vetrik {
 
@@ -50,8 +46,7 @@ bool strictly_inside(const engine::SceneObject& picture, engine::Vec2 p) {
 }  // namespace
 
 void NaitiOtlichiiaGameController::InitForStartGame() {
-  _kolvoOshibokVsego = kKolvoNagatii;
-  _textOshibkiPanel = kTextNagatiia;
+  CountTaps(kKolvoNagatii);
   GameController::InitForStartGame();
   _countPrav = 0;
   SetInterface();
@@ -70,17 +65,15 @@ bool NaitiOtlichiiaGameController::ProverkaNagatiia(engine::Vec2 p) {
   const bool inside = (_otlichiiaLeftGO && strictly_inside(*_otlichiiaLeftGO, p)) ||
                       (_otlichiiaRightGO && strictly_inside(*_otlichiiaRightGO, p));
   if (!inside) return false;
-  if (_audioCtrl) _audioCtrl->PlaySound(0);
+  PlaySound(0);
   return true;
 }
 
-void NaitiOtlichiiaGameController::update() {
-  GameController::update();
-  if (ApplicationController::DoNot()) return;
+void NaitiOtlichiiaGameController::UpdateGame() {
+  if (!FocusFree()) return;
   const auto* input = engine().find_service<engine::Input>();
   if (!input) return;
-  if (input->pointer_down() && !_doNot)
-    Nagatie(engine::Camera::main_screen_to_world(scene(), input->pointer_position()));
+  if (input->pointer_down() && InputFree()) Nagatie(pointer_world(*this, *input));
   handle_keys();
 }
 
@@ -117,7 +110,7 @@ void NaitiOtlichiiaGameController::handle_keys() {
     step.y = kShagRamki;
   else if (input->key_pressed(engine::Key::Down))
     step.y = -kShagRamki;
-  else if (input->key_pressed(engine::Key::Return) && !_doNot && Ramka())
+  else if ((input->key_pressed(engine::Key::Return) || input->key_pressed(engine::Key::Space)) && InputFree() && Ramka())
     Nagatie(_ramkaGO->world_position());
   if (step.x == 0 && step.y == 0) return;
   const engine::Vec2 c = _otlichiiaLeftGO->world_position();
@@ -151,15 +144,13 @@ void NaitiOtlichiiaGameController::mark_found(std::vector<engine::SceneObject*>&
 
 engine::Routine NaitiOtlichiiaGameController::WaitForAnimation() {
   _doNot = true;
-  if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimNagatie();
+  ReportTap();
   co_await engine::wait_seconds(kPauseNagatie);
   // The win is asked first, so that the last difference found with the last tap wins.
   if (_countPrav == static_cast<int>(_otlichiiaLeft.size()))
     start_routine(EndGame());
-  else if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())
-    start_routine(EndGame());
   else
-    _doNot = false;
+    AfterReaction();
 }
 
 void NaitiOtlichiiaGameController::reflect(engine::TypeBuilder<NaitiOtlichiiaGameController>& t) {

@@ -15,7 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
 
 namespace engine {
 class SceneObject;
@@ -37,8 +37,6 @@ class NaitiOtlichiiaGameController : public GameController {
   void InitForStartGame() override;
   static constexpr float kShagRamki = 40.0f;
 
-  // The base step, then a tap inside a picture, by the pointer or by Return on the cursor.
-  void update() override;
   // Records the difference of mark o as found, on both pictures, once.
   void Vybor(OtlichieImageController& o);
   // After each counted tap: the tap counted, a second's pause, then the win, the restart or the
@@ -58,6 +56,10 @@ class NaitiOtlichiiaGameController : public GameController {
   // component, image and collider, inside its picture, overlapping no other mark of its side, its
   // number once on each side and at the same place on both, a box collider covering its rect.
   static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ protected:
+  // A tap inside a picture, by the pointer or by Return on the cursor.
+  void UpdateGame() override;
 
  private:
   void SetInterface();

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
-#include "app/scene_contract.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -13,7 +10,6 @@
 #include "engine/io/input.h"
 #include "engine/physics/collider.h"
 #include "games/find/sneg_image_controller.h"
-#include "level/level_canvas_controller.h"
 
 namespace vetrik {
 
@@ -39,8 +35,7 @@ void play(engine::SceneObject& o, const char* clip) {
 }  // namespace
 
 void NaitiVetrikaGameController::InitForStartGame() {
-  _kolvoOshibokVsego = kKolvoNagatii;
-  _textOshibkiPanel = kTextNagatiia;
+  CountTaps(kKolvoNagatii);
   GameController::InitForStartGame();
   _snegImages.clear();
   for (engine::SceneObject* o : scene().find_all_with_tag(SnegImageController::kTag))
@@ -84,25 +79,27 @@ void NaitiVetrikaGameController::SetInterface() {
       ++j;
     }
   }
-  _vybor = -1;
-  if (_ramkaGO) _ramkaGO->set_active(false);
+  // The first key shows the frame on the leftmost heap.
+  int leftmost = 0;
+  for (std::size_t i = 1; i < _snegImages.size(); ++i)
+    if (_snegImages[i]->world_position().x < _snegImages[static_cast<std::size_t>(leftmost)]->world_position().x)
+      leftmost = static_cast<int>(i);
+  _focus.Set(_snegImages, _ramkaGO, leftmost);
 }
 
-void NaitiVetrikaGameController::update() {
-  GameController::update();
-  if (!_levelCanvasCtrl || !_levelCanvasCtrl->GameIsStart()) return;
+void NaitiVetrikaGameController::UpdateGame() {
   if (!_isInitGame) {
     for (engine::SceneObject* o : _snegImages)
       if (heap_of(o)->Sneg().EstPersona()) heap_of(o)->play(SnegImageController::kClipIdle);
     _isInitGame = true;
   }
-  if (!ApplicationController::DoNot()) handle_keys();
+  if (FocusFree()) handle_keys();
 }
 
 void NaitiVetrikaGameController::Vybor(SnegImageController& s) {
-  if (_doNot || (_levelCanvasCtrl && _levelCanvasCtrl->GameIsPaused()) || s.EstVybran()) return;
-  if (_audioCtrl) _audioCtrl->PlaySound(0);
-  if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimNagatie();
+  if (!InputFree() || s.EstVybran()) return;
+  PlaySound(0);
+  ReportTap();
   s.EstVybran(true);
   const Sneg& record = s.Sneg();
   const bool estPrav = record.EstPrav();
@@ -118,16 +115,14 @@ void NaitiVetrikaGameController::Vybor(SnegImageController& s) {
 engine::Routine NaitiVetrikaGameController::WaitForAnimation(bool estPrav) {
   _doNot = true;
   co_await engine::wait_seconds(kReactionTime);
-  if (estPrav || (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok())) {
-    ApplicationController::DoNot(true);
+  if (estPrav)
     start_routine(EndGame());
-  } else {
-    _doNot = false;
-  }
+  else
+    AfterReaction();
 }
 
 void NaitiVetrikaGameController::InitForEndGame() {
-  if (_ramkaGO) _ramkaGO->set_active(false);
+  _focus.Hide();
   for (engine::SceneObject* o : _snegImages) {
     SnegImageController& heap = *heap_of(o);
     if (!heap.EstPrav() && !heap.Sneg().EstPersona() && heap.EstVybran()) continue;
@@ -136,40 +131,10 @@ void NaitiVetrikaGameController::InitForEndGame() {
   }
 }
 
-engine::SceneObject* NaitiVetrikaGameController::heap_under_cursor() const {
-  return _vybor < 0 ? nullptr : _snegImages[static_cast<std::size_t>(_vybor)];
-}
-
-// The heaps stand in a row: the first key shows the frame on the first heap, then the arrows step
-// along the row, left to right as the heaps stand on the screen.
 void NaitiVetrikaGameController::handle_keys() {
   const auto* input = engine().find_service<engine::Input>();
-  if (!input || _snegImages.empty()) return;
-  const bool left = input->key_pressed(engine::Key::Left);
-  const bool right = input->key_pressed(engine::Key::Right);
-  if (left || right) {
-    std::vector<int> row(_snegImages.size());
-    for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<int>(i);
-    std::sort(row.begin(), row.end(), [&](int a, int b) {
-      return _snegImages[static_cast<std::size_t>(a)]->world_position().x <
-             _snegImages[static_cast<std::size_t>(b)]->world_position().x;
-    });
-    if (_vybor < 0) {
-      _vybor = row.front();
-    } else {
-      const auto at = std::find(row.begin(), row.end(), _vybor) - row.begin();
-      const auto to = std::clamp<std::ptrdiff_t>(at + (right ? 1 : -1), 0, static_cast<std::ptrdiff_t>(row.size()) - 1);
-      _vybor = row[static_cast<std::size_t>(to)];
-    }
-    if (_ramkaGO) _ramkaGO->set_active(true);
-  } else if (input->key_pressed(engine::Key::Return) && heap_under_cursor()) {
-    Vybor(*heap_of(heap_under_cursor()));
-  }
-  place_cursor();
-}
-
-void NaitiVetrikaGameController::place_cursor() {
-  if (_ramkaGO && heap_under_cursor()) _ramkaGO->set_world_position(heap_under_cursor()->world_position());
+  if (!input) return;
+  if (engine::SceneObject* heap = _focus.Read(*input).act) Vybor(*heap_of(heap));
 }
 
 void NaitiVetrikaGameController::reflect(engine::TypeBuilder<NaitiVetrikaGameController>& t) {

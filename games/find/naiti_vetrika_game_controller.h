@@ -6,13 +6,14 @@
 // records of _snegList under the heaps (SnegImageController, tagged "SnegImage"), which read the
 // pointer themselves and hand their taps to Vybor.
 //
-// Keys: Left and Right move a frame (_ramkaGO) from heap to heap, Return opens the heap under it.
+// Keys: the arrows move a frame (_ramkaGO) from heap to heap, Return or Space opens the heap under it.
 #include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
 #include "games/find/sneg.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
+#include "games/common/key_focus.h"
 
 namespace engine {
 class SceneObject;
@@ -20,7 +21,6 @@ class SceneObject;
 
 namespace vetrik {
 
-class ContractReport;
 class SnegImageController;
 
 class NaitiVetrikaGameController : public GameController {
@@ -31,9 +31,6 @@ class NaitiVetrikaGameController : public GameController {
 
   // Three taps, counted on the "Нажатия:" panel whatever the scene says, then the layout.
   void InitForStartGame() override;
-  // The base step; the idle wobble of the heaps once per run, after the rules; then the keys.
-  void update() override;
-
   // Hides the creatures, shuffles the records and lays them under the heaps.
   void SetInterface();
   // A completed tap on a heap.
@@ -48,16 +45,19 @@ class NaitiVetrikaGameController : public GameController {
   const std::vector<engine::SceneObject*>& sneg_images() const { return _snegImages; }
   engine::SceneObject* vetrik() const { return _vetrik; }
   // The heap under the key frame, or nullptr while the frame is not shown.
-  engine::SceneObject* heap_under_cursor() const;
+  engine::SceneObject* heap_under_cursor() const { return _focus.Focused(); }
 
   static void reflect(engine::TypeBuilder<NaitiVetrikaGameController>& t);
   // The heaps and their clips, the creatures and their clip, and content the layout cannot lay:
   // other than one Vetrik, more records than heaps, more creatures than heaps.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
+ protected:
+  // The idle wobble of the heaps once per run, after the rules; then the keys.
+  void UpdateGame() override;
+
  private:
   void handle_keys();
-  void place_cursor();
 
   std::vector<Sneg> _snegList;
   engine::SceneObject* _vetrik = nullptr;
@@ -65,8 +65,7 @@ class NaitiVetrikaGameController : public GameController {
   std::vector<engine::SceneObject*> _snegImages;
   std::vector<Sneg*> _randomSnegList;
   engine::SceneObject* _ramkaGO = nullptr;
-  // The heap under the key frame, an index into _snegImages; -1 while it is not shown.
-  int _vybor = -1;
+  KeyFocus _focus;
 };
 
 }  // namespace vetrik

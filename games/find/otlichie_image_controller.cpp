@@ -1,6 +1,5 @@
 #include "games/find/otlichie_image_controller.h"
 
-#include "app/application_controller.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "games/find/naiti_otlichiia_game_controller.h"
@@ -8,8 +7,7 @@
 namespace vetrik {
 
 void OtlichieImageController::start() {
-  if (engine::SceneObject* game = ApplicationController::GetGameObjectInScene(scene(), NaitiOtlichiiaGameController::kName))
-    _naitiOtlichiiaGameCtrl = game->get_component<NaitiOtlichiiaGameController>();
+  _naitiOtlichiiaGameCtrl = GameController::InScene<NaitiOtlichiiaGameController>(scene(), NaitiOtlichiiaGameController::kName);
   _image = object().get_component<engine::Image>();
   Init();
 }

@@ -5,11 +5,8 @@
 // pointer itself: a press and a release both on this heap is a tap, handed to the game.
 #include "engine/core/component.h"
 #include "engine/data/type_registry.h"
+#include "games/common/tap.h"
 #include "games/find/sneg.h"
-
-namespace engine {
-class Collider;
-}  // namespace engine
 
 namespace vetrik {
 
@@ -43,13 +40,11 @@ class SnegImageController : public engine::Component {
   static void reflect(engine::TypeBuilder<SnegImageController>& t);
 
  private:
-  const engine::Collider* collider_under_pointer() const;
-
   vetrik::Sneg _ownSneg;
   vetrik::Sneg* _sneg = &_ownSneg;
   bool _estVybran = false;
   bool _estPrav = false;
-  const engine::Collider* _targetCollider = nullptr;
+  Tap _tap;
   NaitiVetrikaGameController* _naitiVetrikaGameCtrl = nullptr;
 };
 

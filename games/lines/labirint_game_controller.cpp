@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "app/application_controller.h"
-#include "app/scene_contract.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -16,7 +14,6 @@
 #include "games/lines/labirint_image_controller.h"
 #include "games/lines/labirint_place.h"
 #include "games/lines/labirint_place_controller.h"
-#include "level/level_canvas_controller.h"
 
 namespace vetrik {
 
@@ -68,8 +65,7 @@ std::string name_of(const engine::SceneObject* o) { return o ? "\"" + o->name() 
 }  // namespace
 
 void LabirintGameController::InitForStartGame() {
-  _estVremiaPanel = true;
-  _secVsego = kSecVsego;
+  CountTime(kSecVsego);
   GameController::InitForStartGame();
   SetInterface();
   // A runner that has started once goes back to the start with an empty trail.
@@ -82,28 +78,22 @@ void LabirintGameController::SetInterface() {
     const int n = static_cast<int>(_labirintGames.size());
     const LabirintGame& game = _labirintGames[static_cast<std::size_t>(engine().random().range(0, n))];
     _imagePlaceEnd = game.EndPlace();
-    _labirintImage = ApplicationController::GetGameObjectInScene(scene(), kLabirintImage);
+    _labirintImage = GameObject(scene(), kLabirintImage);
     if (_labirintImage) {
       if (auto* renderer = _labirintImage->get_component<engine::SpriteRenderer>()) renderer->set_sprite(game.ImageLabirint());
       _labirintImage->set_active(true);
     }
   }
-  if (engine::SceneObject* runner = ApplicationController::GetGameObjectInScene(scene(), kLabImage))
+  if (engine::SceneObject* runner = GameObject(scene(), kLabImage))
     _labImage = runner->get_component<LabirintImageController>();
 }
 
-void LabirintGameController::update() {
-  GameController::update();
-  if (ApplicationController::DoNot() || _doNot || !_levelCanvasCtrl || !_levelCanvasCtrl->GameIsStart()) return;
-  if (_levelCanvasCtrl->IsRestartEndVremia()) {
-    ApplicationController::DoNot(true);
-    _doNot = true;
+void LabirintGameController::UpdateGame() {
+  if (!InputFree()) return;
+  if (LimitReached())
     start_routine(EndGame());
-  } else if (_imagePlaceEnd && _imageRunner && at_place(_imagePlaceEnd->world_position(), _imageRunner->world_position())) {
-    ApplicationController::DoNot(true);
-    _doNot = true;
+  else if (_imagePlaceEnd && _imageRunner && at_place(_imagePlaceEnd->world_position(), _imageRunner->world_position()))
     start_routine(EndGame());
-  }
 }
 
 void LabirintGameController::InitForEndGame() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/data/type_registry.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
 #include "games/lines/labirint_game.h"
 
 namespace engine {
@@ -25,7 +25,6 @@ class LabirintGameController : public GameController {
   static constexpr float kSecVsego = 60;
 
   void InitForStartGame() override;
-  void update() override;
   // The trail goes with the end of the game; the picture with the panel.
   void InitForEndGame() override;
   void InitForAfterEndGame() override;
@@ -38,6 +37,10 @@ class LabirintGameController : public GameController {
   // junction points in the four directions, one grid step long, every point reachable from the
   // start and every exit reachable.
   static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ protected:
+  // The time up, or the drill at the gas: the end.
+  void UpdateGame() override;
 
  private:
   void SetInterface();

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "games/common/pointer.h"
 #include "games/lines/labirint_game_controller.h"
 #include "games/lines/labirint_place.h"
 #include "games/lines/labirint_place_controller.h"
@@ -20,8 +17,7 @@
 namespace vetrik {
 
 void LabirintImageController::start() {
-  if (engine::SceneObject* game = ApplicationController::GetGameObjectInScene(scene(), LabirintGameController::kName))
-    _labirintGameCtrl = game->get_component<LabirintGameController>();
+  _labirintGameCtrl = GameController::InScene<LabirintGameController>(scene(), LabirintGameController::kName);
   _collider = object().get_component<engine::Collider>();
   _lineRenderer = object().get_component<engine::LineRenderer>();
   if (_lineRenderer) {
@@ -82,8 +78,7 @@ void LabirintImageController::advance(int trail_position) {
 }
 
 void LabirintImageController::update() {
-  if (ApplicationController::DoNot() || !_labirintGameCtrl || _labirintGameCtrl->DoNot() || !_origin || !_lineRenderer)
-    return;
+  if (!_labirintGameCtrl || !_labirintGameCtrl->InputFree() || !_origin || !_lineRenderer) return;
   if (!_destanation) {
     get_destanation();
     return;
@@ -91,7 +86,6 @@ void LabirintImageController::update() {
   const engine::Vec2 to = _destanation->world_position();
   _dist = engine::distance(_origin->world_position(), to);
   const bool moving = _counter < _dist && !at_place(object().world_position(), to);
-  AudioController* audio = _labirintGameCtrl->AudioCtrl();
   if (_destanation == _predObject && at_place(_predObject->world_position(), _posLinePred)) {
     if (moving) {
       advance(_index - 1);
@@ -127,7 +121,7 @@ void LabirintImageController::update() {
   _counter = 0;
   _origin = _destanation;
   _destanation = nullptr;
-  if (audio) audio->PlaySound(0);
+  _labirintGameCtrl->PlaySound(0);
 }
 
 void LabirintImageController::get_destanation() {
@@ -154,8 +148,8 @@ void LabirintImageController::get_destanation() {
       napravlenie = k + 1;
       _estDvig = true;
     }
-  const engine::Vec2 pointer = engine::Camera::main_screen_to_world(scene(), input->pointer_position());
-  const bool over = _collider && input->pointer_held() && engine::collider_under_point(scene(), pointer) == _collider;
+  const engine::Vec2 pointer = pointer_world(*this, *input);
+  const bool over = _collider && input->pointer_held() && collider_under_pointer(*this, *input) == _collider;
   if (input->pointer_down()) {
     if (over) {
       _xPos = pointer.x;

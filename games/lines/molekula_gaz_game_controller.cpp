@@ -2,37 +2,29 @@
 
 #include <string>
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
-#include "app/scene_contract.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "engine/io/input.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "games/lines/atom_image_controller.h"
-#include "games/lines/line.h"
-#include "level/level_canvas_controller.h"
+#include "games/common/line.h"
 
 namespace vetrik {
 
 namespace {
 
 constexpr const char* kType = "MolekulaGazGameController";
-// Link lines draw over the background picture and under the atoms.
-constexpr int kLineSortingOrder = -1;
 
 AtomImageController& image(engine::SceneObject* picture) { return *picture->get_component<AtomImageController>(); }
 
 }  // namespace
 
 void MolekulaGazGameController::InitForStartGame() {
-  _kolvoOshibokVsego = kKolvoOshibok;
+  CountMistakes(kKolvoOshibok);
   GameController::InitForStartGame();
   _atomsImages.clear();
   // Only pictures that can take part: an atom picture without its controller would be dealt nothing.
@@ -94,19 +86,6 @@ void MolekulaGazGameController::SetInterface() {
   }
 }
 
-void MolekulaGazGameController::createLine() {
-  _line = &Line::Create(object(), CurrentLineName(), kTagLine, Line::kColor, kLineSortingOrder);
-}
-
-void MolekulaGazGameController::DestroyLine() {
-  if (engine::SceneObject* o = object().find_child(CurrentLineName())) o->destroy();
-}
-
-engine::Vec2 MolekulaGazGameController::PointerWorld() const {
-  const auto* input = engine().find_service<engine::Input>();
-  return input ? engine::Camera::main_screen_to_world(scene(), input->pointer_position()) : engine::Vec2{};
-}
-
 engine::SceneObject* MolekulaGazGameController::AtomAt(engine::Vec2 world) const {
   engine::Collider* hit = engine::collider_under_point(scene(), world);
   if (!hit) return nullptr;
@@ -115,76 +94,51 @@ engine::SceneObject* MolekulaGazGameController::AtomAt(engine::Vec2 world) const
   return nullptr;
 }
 
-void MolekulaGazGameController::update() {
-  GameController::update();
-  if (_doNot || ApplicationController::DoNot()) {
-    // A pause or the rules opened over a line being drawn take it away.
-    if (ApplicationController::DoNot() && _startPoint && !_endPoint) {
-      DestroyLine();
-      _line = nullptr;
-      _startPoint = false;
-    }
+void MolekulaGazGameController::Press(engine::Vec2 world) {
+  if (!_line) createLine();
+  engine::SceneObject* picture = AtomAt(world);
+  if (picture && (!image(picture).EstVybran() || image(picture).Atom().EstOsnovnoy())) {
+    _line->object().get_component<Line>()->SviazObject(picture);
+    _line->set_position(0, picture->world_position());
+    _line->set_position(1, world);
+    _startPoint = true;
+    _firstGameObject = picture;
+    PlaySound(0);
     return;
   }
-  const auto* input = engine().find_service<engine::Input>();
-  if (!input) return;
-  if (input->pointer_down()) {
-    if (!_line) createLine();
-    _mousePos = PointerWorld();
-    engine::SceneObject* picture = AtomAt(_mousePos);
-    if (picture && (!image(picture).EstVybran() || image(picture).Atom().EstOsnovnoy())) {
-      _line->object().get_component<Line>()->SviazObject(picture);
-      _line->set_position(0, picture->world_position());
-      _line->set_position(1, _mousePos);
-      _startPoint = true;
-      _firstGameObject = picture;
-      if (_audioCtrl) _audioCtrl->PlaySound(0);
-      return;
-    }
-    _line = nullptr;
-    DestroyLine();
-  } else if (input->pointer_held() && _line) {
-    _mousePos = PointerWorld();
-    _line->set_position(1, _mousePos);
-  } else if (input->pointer_up() && _line) {
-    _mousePos = PointerWorld();
-    engine::SceneObject* picture = AtomAt(_mousePos);
-    bool acceptable = false;
-    if (picture && _firstGameObject) {
-      const AtomImageController& end = image(picture);
-      const bool first_central = image(_firstGameObject).Atom().EstOsnovnoy();
-      acceptable = (!end.EstVybran() && end.Atom().EstOsnovnoy() != first_central) ||
-                   (end.EstVybran() && end.Atom().EstOsnovnoy() && !first_central);
-    }
-    if (acceptable) {
-      AtomImageController& first = image(_firstGameObject);
-      AtomImageController& end = image(picture);
-      if (first.Atom().EstPrav() && end.Atom().EstPrav()) {
-        _estPrav = true;
-        first.EstVybran(true);
-        end.EstVybran(true);
-      }
-      _line->object().get_component<Line>()->SviazObject_2(picture);
-      _line->set_position(1, picture->world_position());
-      _endPoint = true;
-      if (_audioCtrl) _audioCtrl->PlaySound(1);
-      if (!_estPrav && _levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
-      start_routine(WaitForAnimation(_estPrav));
-    } else {
-      DestroyLine();
-    }
-    _line = nullptr;
-    _startPoint = false;
-    _endPoint = false;
+  _drag.Cancel();
+}
+
+void MolekulaGazGameController::Release(engine::Vec2 world) {
+  _mousePos = world;
+  engine::SceneObject* picture = AtomAt(_mousePos);
+  bool acceptable = false;
+  if (picture && _firstGameObject) {
+    const AtomImageController& end = image(picture);
+    const bool first_central = image(_firstGameObject).Atom().EstOsnovnoy();
+    acceptable = (!end.EstVybran() && end.Atom().EstOsnovnoy() != first_central) ||
+                 (end.EstVybran() && end.Atom().EstOsnovnoy() && !first_central);
   }
-}
-
-void MolekulaGazGameController::InitForEndGame() {
-  Line::ShrinkAll(engine().time().delta_time());
-}
-
-void MolekulaGazGameController::InitForAfterEndGame() {
-  Line::RemoveAll(object(), kTagLine);
+  if (acceptable) {
+    AtomImageController& first = image(_firstGameObject);
+    AtomImageController& end = image(picture);
+    if (first.Atom().EstPrav() && end.Atom().EstPrav()) {
+      _estPrav = true;
+      first.EstVybran(true);
+      end.EstVybran(true);
+    }
+    _line->object().get_component<Line>()->SviazObject_2(picture);
+    _line->set_position(1, picture->world_position());
+    _endPoint = true;
+    PlaySound(1);
+    if (!_estPrav) ReportMistake();
+    start_routine(WaitForAnimation(_estPrav));
+    _drag.Keep();
+  } else {
+    _drag.Cancel();
+  }
+  _startPoint = false;
+  _endPoint = false;
 }
 
 void MolekulaGazGameController::reflect(engine::TypeBuilder<MolekulaGazGameController>& t) {

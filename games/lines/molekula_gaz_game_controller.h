@@ -6,8 +6,7 @@
 //
 // Every atom picture is an object tagged "AtomImage" with a SpriteRenderer, a trigger
 // CircleCollider, an AtomImageController and a child "Text" whose label shows the atom's letter.
-// Link lines are made as children of this object, named "Line" + the number of right links so far,
-// tagged "LinePolezIskop".
+// Link lines are made as children of this object (see LinkGameController).
 #include <string>
 #include <vector>
 
@@ -18,14 +17,12 @@
 #include "games/lines/atom.h"
 
 namespace engine {
-class LineRenderer;
 class SceneObject;
 }  // namespace engine
 
 namespace vetrik {
 
 class AtomImageController;
-class ContractReport;
 
 class MolekulaGazGameController : public LinkGameController {
  public:
@@ -35,18 +32,10 @@ class MolekulaGazGameController : public LinkGameController {
   static constexpr int kRightPictures = 1 + kPartnerPictures;
   static constexpr float kWrongLinkTime = 0.9f;
   static constexpr const char* kTagAtomImage = "AtomImage";
-  static constexpr const char* kTagLine = "LinePolezIskop";
   static constexpr const char* kLetter = "Text";
 
   // Two mistakes allowed, then the atoms dealt onto the pictures.
   void InitForStartGame() override;
-  // The base step, then the pointer's drawing.
-  void update() override;
-  // Every line shrinks away while the end sequence runs.
-  void InitForEndGame() override;
-  // The lines are gone before the game can start again.
-  void InitForAfterEndGame() override;
-  int sounds_used() const override { return 2; }
 
   // Deals the central atom onto one random picture, the partner onto four, and wrong atoms onto
   // the rest.
@@ -61,21 +50,17 @@ class MolekulaGazGameController : public LinkGameController {
  private:
   int LinksToWin() const override { return _countEndGame; }
   float WrongLinkTime() const override { return kWrongLinkTime; }
-  void createLine();
+  // A line starts on an atom not yet linked, or on the central one.
+  void Press(engine::Vec2 world) override;
+  // The line ends on a partner of the atom it started on.
+  void Release(engine::Vec2 world) override;
   // The atom picture under the pointer, or nullptr.
   engine::SceneObject* AtomAt(engine::Vec2 world) const;
   void PlaceAtom(int picture, vetrik::Atom& atom);
-  void DestroyLine();
-  engine::Vec2 PointerWorld() const;
 
   std::vector<vetrik::Atom> _atoms;
   std::vector<engine::SceneObject*> _atomsImages;
   std::vector<vetrik::Atom*> _randomAtoms;
-  engine::LineRenderer* _line = nullptr;
-  engine::Vec2 _mousePos;
-  bool _startPoint = false;
-  bool _endPoint = false;
-  engine::SceneObject* _firstGameObject = nullptr;
   int _countEndGame = 4;
 };
 

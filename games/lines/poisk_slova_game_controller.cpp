@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/application_controller.h"
-#include "app/scene_contract.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -12,9 +10,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 #include "games/lines/letter_grid.h"
-#include "games/lines/line.h"
+#include "games/common/line.h"
 #include "games/lines/poisk_slova_image_controller.h"
-#include "level/level_canvas_controller.h"
 #include "level/text_justified.h"
 
 namespace vetrik {
@@ -45,8 +42,7 @@ char16_t bukva_of(char32_t letter) {
 }  // namespace
 
 void PoiskSlovaGameController::InitForStartGame() {
-  _estVremiaPanel = true;
-  _secVsego = kSecVsego;
+  CountTime(kSecVsego);
   GameController::InitForStartGame();
   SetInterface();
 }
@@ -93,9 +89,8 @@ void PoiskSlovaGameController::setPoiskSlovaGame(int index) {
   }
 }
 
-void PoiskSlovaGameController::update() {
-  GameController::update();
-  if (ApplicationController::DoNot() || !_levelCanvasCtrl || !_levelCanvasCtrl->GameIsStart()) return;
+void PoiskSlovaGameController::UpdateGame() {
+  if (!FocusFree()) return;
   if (PoiskSlovaImageController::Proverka()) {
     std::string slovo;
     for (engine::SceneObject* o : PoiskSlovaImageController::Slovo())
@@ -113,21 +108,18 @@ void PoiskSlovaGameController::update() {
     if (!_endPoint) SetColor(PoiskSlovaImageController::kBely);
     if (_endPoint) {
       ++_currLines;
-    } else if (engine::SceneObject* line = object().find_child(current_line_name())) {
-      line->destroy();
+      _drag.Keep();
+    } else {
+      _drag.Cancel();
     }
     PoiskSlovaImageController::Proverka(false);
-    _line = nullptr;
     _startPoint = false;
     _endPoint = false;
   }
-  if (_levelCanvasCtrl->IsRestartEndVremia()) {
-    ApplicationController::DoNot(true);
+  if (LimitReached())
     start_routine(EndGame());
-  } else if (_slova.empty()) {
-    ApplicationController::DoNot(true);
+  else if (_slova.empty())
     start_routine(EndGame());
-  }
 }
 
 void PoiskSlovaGameController::mark_found(const std::string& word) {
@@ -169,8 +161,7 @@ void PoiskSlovaGameController::InitForAfterEndGame() {
   Line::RemoveAll(object(), kLineTag);
 }
 
-void PoiskSlovaGameController::start() {
-  GameController::start();
+void PoiskSlovaGameController::Prepare() {
   _slovaColor = {};
   for (engine::SceneObject* o : _slovaGO)
     if (auto* text = o ? o->get_component<engine::Text>() : nullptr) {

@@ -14,7 +14,8 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
+#include "games/common/line_drag.h"
 #include "games/lines/poisk_slova_game.h"
 
 namespace engine {
@@ -45,13 +46,8 @@ class PoiskSlovaGameController : public GameController {
   int CountVyd() const { return _countVyd; }
   void CountVyd(int value) { _countVyd = value; }
 
-  // Finds the shell, and the colour the word list is written in.
-  void start() override;
   // The clock's 60 seconds, then a puzzle drawn and dealt.
   void InitForStartGame() override;
-  // The base step; then, while the input is free, the released selection is checked and the clock
-  // and the words left are looked at.
-  void update() override;
   // The lines shrink away while the panel closes.
   void InitForEndGame() override;
   void InitForAfterEndGame() override;
@@ -76,6 +72,13 @@ class PoiskSlovaGameController : public GameController {
   // holds apart from one another.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
+ protected:
+  // The colour the word list is written in.
+  void Prepare() override;
+  // While the input is free: the released selection is checked, then the clock and the words left
+  // are looked at.
+  void UpdateGame() override;
+
  private:
   // The label of the puzzle's word that was just found turns green.
   void mark_found(const std::string& word);
@@ -86,6 +89,7 @@ class PoiskSlovaGameController : public GameController {
   std::vector<PoiskSlovaGame*> _randomPoiskSlovaGames;
   std::vector<std::string> _slova;
   engine::LineRenderer* _line = nullptr;
+  LineDrag _drag{_line};
   int _currLines = 0;
   bool _startPoint = false;
   bool _endPoint = false;

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
-#include "app/scene_contract.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
+#include "games/common/pointer.h"
 #include "games/lines/poisk_slova_game_controller.h"
 
 namespace vetrik {
@@ -32,21 +28,12 @@ engine::Text* letter_label(const engine::SceneObject& cell) {
   return nullptr;
 }
 
-// The frame and scene the shared lookup answered for.
-struct PointerLookup {
-  std::uint64_t scene = 0;
-  std::uint64_t frame = ~std::uint64_t{0};
-  engine::Collider* collider = nullptr;
-};
-PointerLookup pointer_lookup;
-
 }  // namespace
 
 void PoiskSlovaImageController::start() {
   _collider = object().get_component<engine::Collider>();
   initializeImage();
-  if (engine::SceneObject* game = ApplicationController::GetGameObjectInScene(scene(), PoiskSlovaGameController::kName))
-    _poiskSlovaGameCtrl = game->get_component<PoiskSlovaGameController>();
+  _poiskSlovaGameCtrl = GameController::InScene<PoiskSlovaGameController>(scene(), PoiskSlovaGameController::kName);
 }
 
 void PoiskSlovaImageController::initializeImage() {
@@ -72,20 +59,10 @@ LetterCell PoiskSlovaImageController::cell() const {
   return {object().world_position(), {std::abs(size.x * scale.x), std::abs(size.y * scale.y)}};
 }
 
-engine::Collider* PoiskSlovaImageController::collider_under_pointer() const {
-  const std::uint64_t frame = engine().time().frame_count();
-  if (pointer_lookup.scene != scene().serial() || pointer_lookup.frame != frame) {
-    const auto* input = engine().find_service<engine::Input>();
-    const engine::Vec2 world = engine::Camera::main_screen_to_world(scene(), input->pointer_position());
-    pointer_lookup = {scene().serial(), frame, engine::collider_under_point(scene(), world)};
-  }
-  return pointer_lookup.collider;
-}
-
 // A tap presses and releases in one frame: the release is then read in the same frame as the press,
 // so that a one-letter selection is checked at once.
 void PoiskSlovaImageController::update() {
-  if (ApplicationController::DoNot()) {
+  if (!_poiskSlovaGameCtrl || !_poiskSlovaGameCtrl->InputFree()) {
     if (_targetCollider) {
       _proverka = true;
       _targetCollider = nullptr;
@@ -94,18 +71,18 @@ void PoiskSlovaImageController::update() {
     return;
   }
   const auto* input = engine().find_service<engine::Input>();
-  if (!input || !_poiskSlovaGameCtrl || !_collider) return;
+  if (!input || !_collider) return;
   if (input->pointer_down()) {
-    if (collider_under_pointer() == _collider && !_estVybran) start_selection();
+    if (collider_under_pointer_this_frame(*this, *input) == _collider && !_estVybran) start_selection();
   } else if (input->pointer_held() && _targetCollider) {
-    if (collider_under_pointer() == _collider && _collider != _targetCollider) {
+    if (collider_under_pointer_this_frame(*this, *input) == _collider && _collider != _targetCollider) {
       const auto* last = _targetCollider->object().get_component<PoiskSlovaImageController>();
       if (last && neighbours(cell(), last->cell())) SetVybran();
     }
   }
   if (input->pointer_up()) {
     if (_targetCollider) {
-      if (AudioController* audio = _poiskSlovaGameCtrl->AudioCtrl()) audio->PlaySound(1);
+      _poiskSlovaGameCtrl->PlaySound(1);
       _proverka = true;
     }
     _targetCollider = nullptr;
@@ -124,7 +101,7 @@ void PoiskSlovaImageController::start_selection() {
   _targetCollider = _collider;
   // A cell that joined an earlier selection still knew the cell before it there.
   _predColLider = nullptr;
-  if (AudioController* audio = _poiskSlovaGameCtrl->AudioCtrl()) audio->PlaySound(0);
+  _poiskSlovaGameCtrl->PlaySound(0);
   SetColor(kSiniy);
   _estVybran = true;
   if (line) line->set_position(0, object().world_position());

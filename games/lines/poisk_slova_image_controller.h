@@ -61,7 +61,6 @@ class PoiskSlovaImageController : public engine::Component {
   // The selection starts at this cell.
   void start_selection();
   // The collider under the pointer, looked up once a frame for all the cells.
-  engine::Collider* collider_under_pointer() const;
 
   vetrik::Bukva _bukva;
   bool _estVybran = false;

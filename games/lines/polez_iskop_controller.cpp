@@ -4,20 +4,15 @@
 #include <set>
 #include <string>
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
-#include "app/scene_contract.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/io/key.h"
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
+#include "games/common/line.h"
 #include "games/lines/index.h"
-#include "games/lines/line.h"
-#include "level/level_canvas_controller.h"
 #include "level/text_justified.h"
 
 namespace vetrik {
@@ -25,8 +20,6 @@ namespace vetrik {
 namespace {
 
 constexpr const char* kType = "PolezIskopController";
-// Link lines draw over the slots' plates and under the pictures and names.
-constexpr int kLineSortingOrder = -1;
 // Nothing started the line.
 constexpr int kFromNothing = 0;
 constexpr int kFromCaption = 1;
@@ -43,14 +36,18 @@ Index* PolezIskopController::SlotIndex(engine::SceneObject& slot) {
 }
 
 void PolezIskopController::InitForStartGame() {
-  _kolvoOshibokVsego = kKolvoOshibok;
+  CountMistakes(kKolvoOshibok);
   GameController::InitForStartGame();
   _startPoint = false;
   _endPoint = false;
   _currLines = 0;
-  _focusColumn = -1;
-  _focusRow = 0;
-  if (_focusGO) _focusGO->set_active(false);
+  // Over both columns, pictures first: the first arrow shows the frame on the top picture and
+  // moves on from there, so that Right goes straight to the names.
+  std::vector<engine::SceneObject*> slots = _polezIskopImages;
+  slots.insert(slots.end(), _polezIskopTextes.begin(), _polezIskopTextes.end());
+  _focus.Set(std::move(slots), _focusGO);
+  _focus.MoveOnFirstKey(true);
+  _focus.FitFrame(kFocusMargin);
   SetInterface();
 }
 
@@ -104,25 +101,12 @@ void PolezIskopController::SetInterface() {
   }
 }
 
-void PolezIskopController::createLine() {
-  _line = &Line::Create(object(), CurrentLineName(), kTagLine, Line::kColor, kLineSortingOrder);
-}
-
-void PolezIskopController::DestroyLine() {
-  if (engine::SceneObject* o = object().find_child(CurrentLineName())) o->destroy();
-}
-
 void PolezIskopController::CancelLine() {
   _firstObject = kFromNothing;
   _sizeText = 0;
   _line = nullptr;
   _startPoint = false;
   _endPoint = false;
-}
-
-engine::Vec2 PolezIskopController::PointerWorld() const {
-  const auto* input = engine().find_service<engine::Input>();
-  return input ? engine::Camera::main_screen_to_world(scene(), input->pointer_position()) : engine::Vec2{};
 }
 
 // The slot's rect is measured in the world, so that a scaled panel is hit where it is drawn.
@@ -150,69 +134,17 @@ engine::SceneObject* PolezIskopController::SlotAt(const std::vector<engine::Scen
   return nullptr;
 }
 
-void PolezIskopController::update() {
-  GameController::update();
-  if (_doNot || ApplicationController::DoNot()) {
-    // A pause or the rules opened over a line being drawn take it away.
-    if (_line) {
-      CancelLine();
-      DestroyLine();
-    }
-    return;
-  }
-  const auto* input = engine().find_service<engine::Input>();
-  if (!input) return;
-  if (Keys(*input)) return;
-  if (input->pointer_down()) {
-    Press(PointerWorld());
-  } else if (input->pointer_held() && _line) {
-    _mousePos = PointerWorld();
-    _line->set_position(1, _mousePos);
-  } else if (input->pointer_up() && _line) {
-    Release(PointerWorld());
-  }
-}
-
-engine::SceneObject* PolezIskopController::FocusSlot() const {
-  const auto& column = _focusColumn == 0 ? _polezIskopImages : _polezIskopTextes;
-  if (_focusColumn < 0 || column.empty()) return nullptr;
-  return column[static_cast<std::size_t>(std::clamp(_focusRow, 0, static_cast<int>(column.size()) - 1))];
-}
-
-void PolezIskopController::ShowFocus() {
-  engine::SceneObject* slot = FocusSlot();
-  if (!_focusGO || !slot) return;
-  _focusGO->set_active(true);
-  _focusGO->set_world_position(slot->world_position());
-  _focusGO->set_rect_size(slot->rect_size() + engine::Vec2{kFocusMargin, kFocusMargin});
-}
-
 bool PolezIskopController::Keys(const engine::Input& input) {
-  const int rows = static_cast<int>(std::max(_polezIskopImages.size(), _polezIskopTextes.size()));
-  bool moved = false;
-  if (input.key_pressed(engine::Key::Up) || input.key_pressed(engine::Key::Down)) {
-    const int step = input.key_pressed(engine::Key::Up) ? -1 : 1;
-    if (_focusColumn < 0) _focusColumn = 0;
-    else _focusRow = std::clamp(_focusRow + step, 0, std::max(rows - 1, 0));
-    moved = true;
-  } else if (input.key_pressed(engine::Key::Left) || input.key_pressed(engine::Key::Right)) {
-    _focusColumn = input.key_pressed(engine::Key::Left) ? 0 : 1;
-    moved = true;
+  const KeyFocus::Step step = _focus.Read(input);
+  const bool drawing = _line && _firstObject != kFromNothing;
+  if (step.moved && drawing) _line->set_position(1, _focus.Focused()->world_position());
+  if (step.act) {
+    if (drawing)
+      Release(step.act->world_position());
+    else
+      Press(step.act->world_position());
   }
-  if (moved) {
-    ShowFocus();
-    if (_line && _firstObject != kFromNothing)
-      if (engine::SceneObject* slot = FocusSlot()) _line->set_position(1, slot->world_position());
-    return true;
-  }
-  if (!input.key_pressed(engine::Key::Return) && !input.key_pressed(engine::Key::Space)) return false;
-  engine::SceneObject* slot = FocusSlot();
-  if (!slot) return true;
-  if (_line && _firstObject != kFromNothing)
-    Release(slot->world_position());
-  else
-    Press(slot->world_position());
-  return true;
+  return step.moved || step.act;
 }
 
 void PolezIskopController::Press(engine::Vec2 world) {
@@ -228,15 +160,14 @@ void PolezIskopController::Press(engine::Vec2 world) {
     _firstGameObject = caption;
     _sizeText = HalfWidth(*caption);
   } else {
-    _line = nullptr;
-    DestroyLine();
+    _drag.Cancel();
     return;
   }
   _line->set_position(0, _position1);
   _line->set_position(1, _mousePos);
   _startPoint = true;
   _indexVybran = SlotIndex(*_firstGameObject)->Ind();
-  if (_audioCtrl) _audioCtrl->PlaySound(0);
+  PlaySound(0);
 }
 
 void PolezIskopController::Release(engine::Vec2 world) {
@@ -261,7 +192,7 @@ void PolezIskopController::Release(engine::Vec2 world) {
     }
   }
   if (_endPoint) {
-    if (_audioCtrl) _audioCtrl->PlaySound(1);
+    PlaySound(1);
     if (_estPrav) {
       start_routine(WaitForAnimation(true));
       for (auto* slots : {&_polezIskopImages, &_polezIskopTextes})
@@ -269,24 +200,20 @@ void PolezIskopController::Release(engine::Vec2 world) {
           if (Index* index = slot ? SlotIndex(*slot) : nullptr; index && index->Ind() == _indexVybran)
             index->EstVybran(true);
     } else {
-      if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
+      ReportMistake();
       start_routine(WaitForAnimation(false));
     }
+    _drag.Keep();
   } else {
-    DestroyLine();
+    _drag.Cancel();
   }
   CancelLine();
 }
 
 void PolezIskopController::InitForEndGame() {
-  GameController::InitForEndGame();
   // The board is done with: a frame left on the last slot would outstay the game by its closing.
-  if (_focusGO) _focusGO->set_active(false);
-  Line::ShrinkAll(engine().time().delta_time());
-}
-
-void PolezIskopController::InitForAfterEndGame() {
-  Line::RemoveAll(object(), kTagLine);
+  _focus.Hide();
+  LinkGameController::InitForEndGame();
 }
 
 void PolezIskopController::reflect(engine::TypeBuilder<PolezIskopController>& t) {

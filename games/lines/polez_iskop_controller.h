@@ -7,8 +7,8 @@
 //
 // A picture slot has a UI rect, an Index and a child "Image" with an Image; a caption slot has a UI
 // rect and an Index and a TextJustified, each on itself or on a child. Link lines are made as
-// children of this object, named "Line" + the number of right links so far, tagged
-// "LinePolezIskop"; they run between the facing edges of the slots, 10 units inside each.
+// children of this object (see LinkGameController); they run between the facing edges of the slots,
+// 10 units inside each.
 //
 // Without a pointer: the arrow keys move a focus frame (_focusGO) over the slots, Up and Down in a
 // column and Left and Right between the columns; Return or Space starts a line on the slot in focus
@@ -18,18 +18,17 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
+#include "games/common/key_focus.h"
 #include "games/lines/link_game_controller.h"
 #include "games/lines/polez_iskop.h"
 
 namespace engine {
 class Input;
-class LineRenderer;
 class SceneObject;
 }  // namespace engine
 
 namespace vetrik {
 
-class ContractReport;
 class Index;
 
 class PolezIskopController : public LinkGameController {
@@ -38,18 +37,12 @@ class PolezIskopController : public LinkGameController {
   static constexpr float kWrongLinkTime = 1.0f;
   // How far inside a slot's edge a line ends.
   static constexpr float kEdgeInset = 10;
-  static constexpr const char* kTagLine = "LinePolezIskop";
   static constexpr const char* kImage = "Image";
 
   // Two mistakes allowed, then the records dealt onto the slots.
   void InitForStartGame() override;
-  // The base step, then the pointer's drawing.
-  void update() override;
-  // Every line shrinks away while the end sequence runs.
+  // The focus frame goes with the board.
   void InitForEndGame() override;
-  // The lines are gone before the game can start again.
-  void InitForAfterEndGame() override;
-  int sounds_used() const override { return 2; }
 
   // Deals a random record onto a random free picture slot and its name onto a random free caption,
   // with the same pair number, until every picture slot has one (or the records or captions run out).
@@ -69,41 +62,29 @@ class PolezIskopController : public LinkGameController {
  private:
   int LinksToWin() const override { return _kolvoPar; }
   float WrongLinkTime() const override { return kWrongLinkTime; }
-  void createLine();
-  void DestroyLine();
-  void CancelLine();
-  engine::Vec2 PointerWorld() const;
+  void CancelLine() override;
   // The first slot not yet linked whose rect holds the point strictly inside, or nullptr.
   static engine::SceneObject* SlotAt(const std::vector<engine::SceneObject*>& slots, engine::Vec2 world);
   // Half the slot's width in the world.
   static float HalfWidth(const engine::SceneObject& slot);
   // The x of the slot's edge that faces the other column, 10 units inside.
   static float FacingEdge(const engine::SceneObject& slot, bool right_edge);
-  void Press(engine::Vec2 world);
-  void Release(engine::Vec2 world);
+  void Press(engine::Vec2 world) override;
+  void Release(engine::Vec2 world) override;
   // The arrow keys and Return or Space; false when no key of the game was pressed.
-  bool Keys(const engine::Input& input);
-  engine::SceneObject* FocusSlot() const;
-  void ShowFocus();
+  bool Keys(const engine::Input& input) override;
 
   std::vector<engine::SceneObject*> _polezIskopImages;
   std::vector<engine::SceneObject*> _polezIskopTextes;
   std::vector<PolezIskop> _polezIskopList;
-  engine::LineRenderer* _line = nullptr;
-  engine::Vec2 _mousePos;
-  bool _startPoint = false;
-  bool _endPoint = false;
   int _firstObject = 0;
-  engine::SceneObject* _firstGameObject = nullptr;
   engine::Vec2 _position1;
   engine::Vec2 _position2;
   float _sizeText = 0;
   int _indexVybran = 0;
   int _kolvoPar = 0;
   engine::SceneObject* _focusGO = nullptr;
-  // The slot in focus: column 0 the pictures, 1 the captions; -1 before the first arrow key.
-  int _focusColumn = -1;
-  int _focusRow = 0;
+  KeyFocus _focus;
   // Scratch of the deal, kept to deal again without allocating.
   std::vector<int> _free;
 };

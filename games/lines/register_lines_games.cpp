@@ -9,7 +9,6 @@
 #include "games/lines/labirint_image_controller.h"
 #include "games/lines/labirint_place.h"
 #include "games/lines/labirint_place_controller.h"
-#include "games/lines/line.h"
 #include "games/lines/molekula_gaz_game_controller.h"
 #include "games/lines/poisk_slova_game.h"
 #include "games/lines/poisk_slova_game_controller.h"
@@ -19,7 +18,6 @@
 namespace vetrik {
 
 void register_lines_games() {
-  register_type<Line>("Line");
   register_type<Index>("Index");
   register_type<Atom>("Atom");
   register_type<AtomImageController>("AtomImageController");

@@ -1,18 +1,14 @@
 #include "games/pairs/card_image_controller.h"
 
-#include "app/application_controller.h"
-#include "app/audio_controller.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "games/common/pointer.h"
 #include "games/pairs/memory_game_controller.h"
-#include "level/level_canvas_controller.h"
 
 namespace vetrik {
 
@@ -24,8 +20,7 @@ constexpr float kPauseNePrav = 1.5f;
 }  // namespace
 
 void CardImageController::start() {
-  if (engine::SceneObject* game = ApplicationController::GetGameObjectInScene(scene(), MemoryGameController::kName))
-    _memoryGameCtrl = game->get_component<MemoryGameController>();
+  _memoryGameCtrl = GameController::InScene<MemoryGameController>(scene(), MemoryGameController::kName);
   _firstCard = nullptr;
   _endGameCount = 0;
 }
@@ -35,14 +30,19 @@ void CardImageController::on_destroy() {
 }
 
 // The opening plays once the rules are closed (the start sequence holds the global block until
-// then), and again after each deal. A press and its release may come in one frame: both count.
+// then), and again after each deal. A press and its release may come in one frame: both count; a
+// press the input is blocked under (a wrong pair on show) is forgotten.
 void CardImageController::update() {
-  if (!ApplicationController::DoNot() && !_gameIsStart) {
+  if (!_memoryGameCtrl) return;
+  if (_memoryGameCtrl->FocusFree() && !_gameIsStart) {
     _gameIsStart = true;
     play(kClipStart);
     start_routine(StartGameAnim());
   }
-  if (ApplicationController::DoNot() || !_memoryGameCtrl || _memoryGameCtrl->DoNot()) return;
+  if (!_memoryGameCtrl->InputFree()) {
+    _target = nullptr;
+    return;
+  }
   const auto* input = engine().find_service<engine::Input>();
   if (!input) return;
   if (input->pointer_down() && pointer_over_this_card()) press();
@@ -72,7 +72,7 @@ void CardImageController::show(const engine::AssetRef<engine::Sprite>& sprite) {
 // An image the deal left without a record (more images than pictures) has no pair to show.
 void CardImageController::press() {
   if (_estVybran || _card == &_ownCard) return;
-  if (_memoryGameCtrl && _memoryGameCtrl->AudioCtrl()) _memoryGameCtrl->AudioCtrl()->PlaySound(0);
+  if (_memoryGameCtrl) _memoryGameCtrl->PlaySound(0);
   _target = &object();
 }
 
@@ -94,8 +94,7 @@ void CardImageController::release(bool over_this_card) {
     start_routine(PausePrav());
   } else {
     start_routine(Pause());
-    if (LevelCanvasController* canvas = _memoryGameCtrl ? _memoryGameCtrl->LevelCanvasCtrl() : nullptr)
-      canvas->StartAnimOshibka();
+    if (_memoryGameCtrl) _memoryGameCtrl->ReportMistake();
   }
 }
 
@@ -142,9 +141,7 @@ bool CardImageController::clip_playing() const {
 bool CardImageController::pointer_over_this_card() const {
   const auto* input = engine().find_service<engine::Input>();
   const auto* own = object().get_component<engine::Collider>();
-  if (!input || !own) return false;
-  const engine::Vec2 world = engine::Camera::main_screen_to_world(scene(), input->pointer_position());
-  return engine::collider_under_point(scene(), world) == own;
+  return input && own && collider_under_pointer(*this, *input) == own;
 }
 
 void CardImageController::reflect(engine::TypeBuilder<CardImageController>& t) {

@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "app/application_controller.h"
-#include "app/scene_contract.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -15,7 +13,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "games/pairs/card_image_controller.h"
-#include "level/level_canvas_controller.h"
 
 namespace vetrik {
 
@@ -28,7 +25,7 @@ CardImageController* card_of(engine::SceneObject* o) { return o ? o->get_compone
 }  // namespace
 
 void MemoryGameController::InitForStartGame() {
-  _kolvoOshibokVsego = kKolvoOshibok;
+  CountMistakes(kKolvoOshibok);
   GameController::InitForStartGame();
   SetInterface();
   CardImageController::FirstCard(nullptr);
@@ -69,83 +66,31 @@ void MemoryGameController::SetInterface() {
     card->Card().EstVybran(false);
     card->EstVybran(false);
   }
-  _vybor = -1;
-  if (_ramkaGO) _ramkaGO->set_active(false);
+  _focus.Set(_imageCardObject, _ramkaGO);
 }
 
-void MemoryGameController::ProverkaEndGame() {
-  if (_levelCanvasCtrl && _levelCanvasCtrl->IsRestartKolvoOshibok()) {
-    ApplicationController::DoNot(true);
-    start_routine(EndGame());
-  } else {
-    _doNot = false;
-  }
-}
+void MemoryGameController::ProverkaEndGame() { AfterReaction(); }
 
 // The win waits for the game to be playable: before the first deal no pair is on the table.
-void MemoryGameController::update() {
-  GameController::update();
-  if (!_levelCanvasCtrl || !_levelCanvasCtrl->GameIsStart() || ApplicationController::DoNot()) return;
+void MemoryGameController::UpdateGame() {
+  if (!FocusFree()) return;
   if (CardImageController::EndGameCount() >= _pairsDealt) {
-    ApplicationController::DoNot(true);
     start_routine(EndGame());
     return;
   }
   handle_keys();
 }
 
-engine::SceneObject* MemoryGameController::card_under_cursor() const {
-  return _vybor < 0 ? nullptr : _imageCardObject[static_cast<std::size_t>(_vybor)];
-}
 
+// The cursor moves while a pair's reaction plays; it turns a card only when the game takes input.
 void MemoryGameController::handle_keys() {
   const auto* input = engine().find_service<engine::Input>();
-  if (!input || _imageCardObject.empty()) return;
-  if (input->key_pressed(engine::Key::Left))
-    move_cursor(-1, 0);
-  else if (input->key_pressed(engine::Key::Right))
-    move_cursor(1, 0);
-  else if (input->key_pressed(engine::Key::Up))
-    move_cursor(0, 1);
-  else if (input->key_pressed(engine::Key::Down))
-    move_cursor(0, -1);
-  else if (input->key_pressed(engine::Key::Return) && !_doNot) {
-    if (CardImageController* card = card_of(card_under_cursor())) {
-      card->press();
-      card->release(true);
-    } else {
-      move_cursor(0, 0);
-    }
+  if (!input) return;
+  engine::SceneObject* chosen = _focus.Read(*input).act;
+  if (CardImageController* card = chosen && InputFree() ? card_of(chosen) : nullptr) {
+    card->press();
+    card->release(true);
   }
-  place_cursor();
-}
-
-// The first key shows the cursor on the first card. Then it goes to the nearest card that lies that
-// way, a card beside the line counting double, and stays where no card lies that way.
-void MemoryGameController::move_cursor(float dx, float dy) {
-  if (_vybor < 0) {
-    _vybor = 0;
-    if (_ramkaGO) _ramkaGO->set_active(true);
-    return;
-  }
-  const engine::Vec2 from = card_under_cursor()->world_position();
-  float best = 0;
-  for (std::size_t i = 0; i < _imageCardObject.size(); ++i) {
-    const engine::Vec2 to = _imageCardObject[i]->world_position();
-    const float along = (to.x - from.x) * dx + (to.y - from.y) * dy;
-    const float across = std::abs((to.x - from.x) * dy - (to.y - from.y) * dx);
-    if (along < 1) continue;
-    const float score = along + 2 * across;
-    if (best == 0 || score < best) {
-      best = score;
-      _vybor = static_cast<int>(i);
-    }
-  }
-}
-
-// Every frame while shown, so that the cursor keeps to its card as the panel grows and shrinks.
-void MemoryGameController::place_cursor() {
-  if (_ramkaGO && card_under_cursor()) _ramkaGO->set_world_position(card_under_cursor()->world_position());
 }
 
 void MemoryGameController::reflect(engine::TypeBuilder<MemoryGameController>& t) {

@@ -5,14 +5,15 @@
 // _cards onto the card images (CardImageController, tagged "CardImage"), two images a record, and
 // decides the end. The cards read the pointer themselves.
 //
-// Keys: the arrows move a cursor (the frame _ramkaGO) from card to card, Return turns the card under
-// it, as a tap does.
+// Keys: the arrows move a cursor (the frame _ramkaGO) from card to card, Return or Space turns the
+// card under it, as a tap does.
 #include <vector>
 
 #include "engine/data/asset.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/sprite.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
+#include "games/common/key_focus.h"
 #include "games/pairs/card.h"
 
 namespace engine {
@@ -22,7 +23,6 @@ class SceneObject;
 namespace vetrik {
 
 class CardImageController;
-class ContractReport;
 
 class MemoryGameController : public GameController {
  public:
@@ -31,8 +31,6 @@ class MemoryGameController : public GameController {
 
   // Three mistakes allowed, then the deal.
   void InitForStartGame() override;
-  // The base step, the win once every pair dealt is up, then the keys.
-  void update() override;
 
   // The deal: every record on two free card images picked at random, the records in random order
   // numbered 1 to N in that order; every image then shows the back.
@@ -46,25 +44,26 @@ class MemoryGameController : public GameController {
   // The pairs on the table: the records, or as many as the images can hold, whichever is fewer.
   int pairs_dealt() const { return _pairsDealt; }
   // The card under the key cursor, or nullptr while the cursor is not shown.
-  engine::SceneObject* card_under_cursor() const;
+  engine::SceneObject* card_under_cursor() const { return _focus.Focused(); }
 
   static void reflect(engine::TypeBuilder<MemoryGameController>& t);
   // The cards and their clips, and content the game cannot deal: a number of images other than
   // two for every picture, a record without a picture, two records with one picture.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
+ protected:
+  // The win once every pair dealt is up, then the keys.
+  void UpdateGame() override;
+
  private:
   void handle_keys();
-  void move_cursor(float dx, float dy);
-  void place_cursor();
 
   std::vector<Card> _cards;
   std::vector<engine::SceneObject*> _imageCardObject;
   engine::AssetRef<engine::Sprite> _spriteBackCard;
   engine::SceneObject* _ramkaGO = nullptr;
   int _pairsDealt = 0;
-  // The card under the key cursor, an index into _imageCardObject; -1 while it is not shown.
-  int _vybor = -1;
+  KeyFocus _focus;
 };
 
 }  // namespace vetrik

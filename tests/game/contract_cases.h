@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "app/scene_contract.h"
 #include "engine/core/scene.h"
 #include "engine/io/temp_dir.h"

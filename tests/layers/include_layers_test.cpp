@@ -1,6 +1,8 @@
 // The include directions of the layers the README states: the engine's folders in their order (a
 // folder uses only those before it), the engine never reaching the platform or the game, the game
-// reaching SDL only through the engine, and each family of mini-games standing on its own.
+// reaching SDL only through the engine, the game's folders in their order (app, level, dialogue, the
+// shared game pieces, the families, the registration of them all), and each family of mini-games
+// standing on its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,12 +20,17 @@ enum class Area { Engine, Platform, Game, Tools, Program };
 
 struct Layer {
   Area area;
-  int rank;            // engine: the order of its folders; platform: fonts, host, then the two backends
+  int rank;            // engine and game: the order of their folders; platform: fonts, host, then the two backends
   std::string family;  // games/<family>/ of the mini-games, or ""
 };
 
 // The engine's folders, lowest first; engine/data/yaml (the loader) comes last.
 const std::vector<std::string> kEngineOrder = {"core", "data", "io", "render", "ui", "anim", "physics"};
+// The game's folders, lowest first: the application and its scene flow, the level shell (which
+// knows its current game and its dialogue player only through the interfaces it declares), the
+// dialogues, the pieces every family of mini-games stands on, the families side by side, and the
+// registration of the whole game (the files at the top of games/).
+enum GameRank { kApp, kLevel, kDialogue, kCommon, kFamily, kGamesTop };
 
 std::optional<Layer> layer_of(const std::string& path) {
   auto under = [&](const std::string& dir) { return path.rfind(dir + "/", 0) == 0; };
@@ -36,12 +43,16 @@ std::optional<Layer> layer_of(const std::string& path) {
   if (under("platform/host")) return Layer{Area::Platform, 1, ""};
   if (under("platform/headless")) return Layer{Area::Platform, 2, "headless"};
   if (under("platform/sdl")) return Layer{Area::Platform, 2, "sdl"};
+  if (under("games/common")) return Layer{Area::Game, kCommon, ""};
   if (under("games")) {
     const std::string rest = path.substr(6);
     const auto slash = rest.find('/');
-    return Layer{Area::Game, 0, slash == std::string::npos ? "" : rest.substr(0, slash)};
+    if (slash == std::string::npos) return Layer{Area::Game, kGamesTop, ""};
+    return Layer{Area::Game, kFamily, rest.substr(0, slash)};
   }
-  if (under("app") || under("level") || under("dialogue")) return Layer{Area::Game, 0, ""};
+  if (under("app")) return Layer{Area::Game, kApp, ""};
+  if (under("level")) return Layer{Area::Game, kLevel, ""};
+  if (under("dialogue")) return Layer{Area::Game, kDialogue, ""};
   if (under("tools")) return Layer{Area::Tools, 0, ""};
   return std::nullopt;
 }
@@ -65,8 +76,10 @@ std::string forbidden(const std::string& file, const std::string& include) {
     case Area::Game:
       if (to->area == Area::Platform) return "the game reaches the platform only through the engine";
       if (to->area == Area::Tools) return "the game does not use the build's tools";
-      if (!from->family.empty() && !to->family.empty() && to->family != from->family)
+      if (to->area != Area::Game) return "";
+      if (from->rank == kFamily && to->rank == kFamily && to->family != from->family)
         return "a family of mini-games does not use another family";
+      if (to->rank > from->rank) return "a folder of the game uses only the folders before it";
       return "";
     case Area::Tools:
       return to->area == Area::Tools ? "" : "the build's tools stand on their own";
@@ -98,13 +111,23 @@ TEST(IncludeLayers, TheRulesTellWhatMayIncludeWhat) {
       {"platform/sdl/program.cpp", "platform/host/engine_host.h", true},
       {"platform/host/engine_host.cpp", "platform/sdl/sdl_app.h", false},
       {"platform/headless/harness.cpp", "platform/sdl/sdl_app.h", false},
-      {"level/level_canvas_controller.cpp", "games/game_controller.h", true},
+      {"level/level_canvas_controller.cpp", "games/common/game_controller.h", false},
+      {"level/level_canvas_controller.cpp", "games/choice/viktorina_controller.h", false},
+      {"level/level_canvas_controller.cpp", "dialogue/dialogue_controller.h", false},
+      {"level/level_canvas_controller.cpp", "app/level_changer_controller.h", true},
+      {"app/anim_controller.h", "dialogue/sentence.h", false},
+      {"dialogue/dialogue_panel_controller.cpp", "level/level_canvas_controller.h", true},
+      {"games/common/game_controller.cpp", "level/level_canvas_controller.h", true},
+      {"games/common/line_drag.cpp", "games/lines/index.h", false},
       {"games/choice/viktorina_controller.cpp", "level/level_canvas_controller.h", true},
-      {"games/choice/viktorina_controller.cpp", "games/game_controller.h", true},
-      {"games/lines/line.cpp", "games/choice/otvet.h", false},
+      {"games/choice/viktorina_controller.cpp", "games/common/game_controller.h", true},
+      {"games/lines/polez_iskop_controller.cpp", "games/lines/index.h", true},
+      {"games/lines/polez_iskop_controller.cpp", "games/choice/otvet.h", false},
+      {"games/choice/chisla_game_controller.cpp", "games/register_games.h", false},
+      {"games/register_games.cpp", "games/lines/register_lines_games.h", true},
       {"app/main_menu_controller.cpp", "platform/sdl/sdl_app.h", false},
-      {"platform/sdl/program/main.cpp", "app/register_game_types.h", true},
-      {"platform/sdl/sdl_app.cpp", "app/register_game_types.h", false},
+      {"platform/sdl/program/main.cpp", "games/register_game_types.h", true},
+      {"platform/sdl/sdl_app.cpp", "games/register_game_types.h", false},
       {"tools/sounds/synth.cpp", "engine/core/math.h", false},
   };
   for (const Case& c : cases)

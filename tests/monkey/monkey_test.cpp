@@ -24,7 +24,7 @@
 #include "app/camera_crop.h"
 #include "app/level_image_controller.h"
 #include "app/main_screen_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"

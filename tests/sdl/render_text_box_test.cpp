@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "level/pravila_game_controller.h"

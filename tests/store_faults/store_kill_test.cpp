@@ -22,7 +22,7 @@
 #include <thread>
 
 #include "app/application_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "app/scene_numbers.h"
 #include "engine/io/key_value_store.h"
 #include "platform/headless/harness.h"

@@ -1,7 +1,7 @@
 // The vetrik program: the game in a window (or headless, for CI), and its content check.
 #include <iostream>
 
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "app/scene_contract.h"
 
 #include "platform/sdl/build_settings.h"

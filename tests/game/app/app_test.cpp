@@ -7,7 +7,7 @@
 #include "app/audio_music_controller.h"
 #include "app/level_changer_controller.h"
 #include "app/mute_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"

@@ -9,7 +9,7 @@
 
 #include "app/application_controller.h"
 #include "app/camera_crop.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"

@@ -10,7 +10,7 @@
 
 #include "app/application_controller.h"
 #include "app/level_changer_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "app/scene_contract.h"
 #include "dialogue/cut_scene_controller.h"
 #include "dialogue/dialogue_controller.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/core/scene.h"
 #include "engine/render/line_renderer.h"
 #include "games/lines/index.h"
-#include "games/lines/line.h"
+#include "games/common/line.h"
 #include "platform/headless/harness.h"
 
 namespace {

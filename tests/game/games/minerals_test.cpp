@@ -15,7 +15,7 @@
 #include "game/game_test.h"
 #include "game/level1_play.h"
 #include "game/minerals_play.h"
-#include "games/lines/line.h"
+#include "games/common/line.h"
 #include "level/level_canvas_controller.h"
 #include "level/text_justified.h"
 

@@ -9,7 +9,7 @@
 #include "game/game_test.h"
 #include "game/level_play.h"
 #include "games/lines/atom_image_controller.h"
-#include "games/lines/line.h"
+#include "games/common/line.h"
 #include "games/lines/molekula_gaz_game_controller.h"
 #include "level/level_canvas_controller.h"
 

@@ -2,11 +2,9 @@
 // Two smallest mini-games on the base, for the base's tests: a counting game (mistakes, or taps)
 // whose mistakes and win the test asks for, and a timer game that restarts when its time is up.
 // They count their hooks so the tests can see the base call them.
-#include "app/application_controller.h"
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
-#include "games/game_controller.h"
-#include "level/level_canvas_controller.h"
+#include "games/common/game_controller.h"
 
 namespace shell_test {
 
@@ -19,8 +17,10 @@ class CountProbe : public vetrik::GameController {
   int after_end_hooks = 0;
 
   void InitForStartGame() override {
-    _kolvoOshibokVsego = _limit;
-    if (_taps) _textOshibkiPanel = kTextNagatiia;
+    if (_taps)
+      CountTaps(_limit);
+    else
+      CountMistakes(_limit);
     GameController::InitForStartGame();
     ++deals;
   }
@@ -29,25 +29,21 @@ class CountProbe : public vetrik::GameController {
 
   // A mistake (a tap in taps mode), the base's reaction time, then the restart test.
   void Mistake() {
-    if (vetrik::ApplicationController::DoNot() || _doNot) return;
+    if (!InputFree()) return;
     _doNot = true;
     if (_taps)
-      _levelCanvasCtrl->StartAnimNagatie();
+      ReportTap();
     else
-      _levelCanvasCtrl->StartAnimOshibka();
+      ReportMistake();
     start_routine(WaitForAnimation());
   }
   void Win() {
-    if (vetrik::ApplicationController::DoNot() || _doNot) return;
-    _doNot = true;
+    if (!InputFree()) return;
     start_routine(EndGame());
   }
   engine::Routine WaitForAnimation() override {
     co_await GameController::WaitForAnimation();
-    if (_levelCanvasCtrl->IsRestartKolvoOshibok())
-      start_routine(EndGame());
-    else
-      _doNot = false;
+    AfterReaction();
   }
 
   static void reflect(engine::TypeBuilder<CountProbe>& t) {
@@ -70,20 +66,17 @@ class TimerProbe : public vetrik::GameController {
   bool timer_mode() const { return _estVremiaPanel; }
 
   void InitForStartGame() override {
-    _estVremiaPanel = true;
-    _secVsego = _limitSec;
+    CountTime(_limitSec);
     GameController::InitForStartGame();
     ++deals;
   }
-  void update() override {
-    GameController::update();
-    if (vetrik::ApplicationController::DoNot() || _doNot) return;
-    if (_levelCanvasCtrl->IsRestartEndVremia()) {
-      _doNot = true;
-      start_routine(EndGame());
-    }
+
+ protected:
+  void UpdateGame() override {
+    if (InputFree() && LimitReached()) start_routine(EndGame());
   }
 
+ public:
   static void reflect(engine::TypeBuilder<TimerProbe>& t) {
     t.base<GameController>();
     t.field("_limitSec", &TimerProbe::_limitSec, 1.0f);

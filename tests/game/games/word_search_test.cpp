@@ -11,7 +11,7 @@
 #include "engine/ui/utf8.h"
 #include "game/level/shell_fixture.h"
 #include "games/lines/letter_grid.h"
-#include "games/lines/line.h"
+#include "games/common/line.h"
 #include "games/lines/poisk_slova_game_controller.h"
 #include "games/lines/poisk_slova_image_controller.h"
 

@@ -12,7 +12,7 @@
 #include "engine/io/key.h"
 #include "engine/ui/selection.h"
 #include "game/level/shell_fixture.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
 #include "level/text_justified.h"
 
 namespace {

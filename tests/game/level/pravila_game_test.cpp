@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/application_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "app/scene_contract.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"

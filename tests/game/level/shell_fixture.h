@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/application_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"

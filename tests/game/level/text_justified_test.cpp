@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/application_controller.h"
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/camera.h"

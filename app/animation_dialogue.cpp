@@ -1,4 +1,4 @@
-#include "dialogue/animation_dialogue.h"
+#include "app/animation_dialogue.h"
 
 namespace vetrik {
 

@@ -1,4 +1,4 @@
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
 
 #include "app/application_controller.h"
 #include "app/audio_controller.h"
@@ -36,6 +36,7 @@ void GameController::start() {
     _levelCanvasCtrl->GameIsStart(false);
     _levelCanvasCtrl->CurrGame(&object());
   }
+  Prepare();
 }
 
 // The three conditions together: no transition or dialogue holds the input, and this game has not
@@ -43,19 +44,72 @@ void GameController::start() {
 // start sequence from launching twice in a frame; the launched flag keeps it from launching again
 // when something else (the pause panel's Resume) lifts the block during the opening.
 void GameController::update() {
-  if (!_levelCanvasCtrl || _startLaunched) return;
-  if (!ApplicationController::DoNot() && !_levelCanvasCtrl->GameIsStart() && _doNot) {
+  if (!_levelCanvasCtrl) return;
+  if (!_startLaunched && !ApplicationController::DoNot() && !_levelCanvasCtrl->GameIsStart() && _doNot) {
     ApplicationController::DoNot(true);
     _startLaunched = true;
     start_routine(StartGame());
   }
+  if (_levelCanvasCtrl->GameIsStart()) UpdateGame();
 }
 
 void GameController::on_disable() { _startLaunched = false; }
 
-RestartReason GameController::restart_reason() const {
-  if (_estVremiaPanel) return RestartReason::Vremia;
-  return _textOshibkiPanel == kTextNagatiia ? RestartReason::Nagatiia : RestartReason::Oshibki;
+// The pause, rules and restart panels set the global block along with GameIsPaused, so the two are
+// one question; the game's own block is set from its start until the first rules panel closes, and
+// again from its end.
+bool GameController::InputFree() const { return FocusFree() && !_doNot; }
+
+bool GameController::FocusFree() const {
+  return !ApplicationController::DoNot() && _levelCanvasCtrl && _levelCanvasCtrl->GameIsStart();
+}
+
+void GameController::PlaySound(int index) const {
+  if (_audioCtrl) _audioCtrl->PlaySound(index);
+}
+
+void GameController::ReportMistake() const {
+  if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimOshibka();
+}
+
+void GameController::ReportTap() const {
+  if (_levelCanvasCtrl) _levelCanvasCtrl->StartAnimNagatie();
+}
+
+bool GameController::LimitReached() const {
+  if (!_levelCanvasCtrl) return false;
+  return _countMode == CountMode::Vremia ? _levelCanvasCtrl->IsRestartEndVremia() : _levelCanvasCtrl->IsRestartKolvoOshibok();
+}
+
+void GameController::AfterReaction() {
+  if (LimitReached())
+    start_routine(EndGame());
+  else
+    _doNot = false;
+}
+
+void GameController::CountMistakes(int limit) {
+  _countMode = CountMode::Oshibki;
+  _kolvoOshibokVsego = limit;
+  _textOshibkiPanel = kTextOshibki;
+  _estVremiaPanel = false;
+}
+
+void GameController::CountTaps(int limit) {
+  _countMode = CountMode::Nagatiia;
+  _kolvoOshibokVsego = limit;
+  _textOshibkiPanel = kTextNagatiia;
+  _estVremiaPanel = false;
+}
+
+void GameController::CountTime(float seconds) {
+  _countMode = CountMode::Vremia;
+  _secVsego = seconds;
+  _estVremiaPanel = true;
+}
+
+engine::SceneObject* GameController::GameObject(engine::Scene& scene, const std::string& name) {
+  return ApplicationController::GetGameObjectInScene(scene, name);
 }
 
 engine::Routine GameController::StartGame() {
@@ -71,6 +125,8 @@ engine::Routine GameController::StartGame() {
 }
 
 void GameController::InitForStartGame() {
+  // A scene may ask for the clock by its flag alone.
+  if (_estVremiaPanel) _countMode = CountMode::Vremia;
   if (!_levelCanvasCtrl) return;
   if (_estVremiaPanel) {
     _levelCanvasCtrl->SetSecVsegoVremiaPanel(_secVsego);
@@ -90,8 +146,9 @@ engine::Routine GameController::WaitForAnimation(bool) { co_await engine::wait_s
 engine::Routine GameController::WaitForAnimation() { co_await engine::wait_seconds(kReactionTime); }
 
 engine::Routine GameController::EndGame() {
-  // Taken before the clock's flag is cleared below.
-  const RestartReason reason = restart_reason();
+  // Nothing the player does reaches the game, the pause and the rules included, while it closes.
+  ApplicationController::DoNot(true);
+  _doNot = true;
   InitForEndGame();
   co_await engine::wait_seconds(kBeforeClosing);
   if (_anim) _anim->set_trigger("End");
@@ -113,7 +170,7 @@ engine::Routine GameController::EndGame() {
   _isInitGame = false;
   const bool restart = _levelCanvasCtrl->GameIsRestart();
   if (restart) {
-    _levelCanvasCtrl->show_restart_reason(reason);
+    _levelCanvasCtrl->show_restart_reason(_countMode);
     _levelCanvasCtrl->toRestartGame();
   } else if (_nextPanelGO) {
     _nextPanelGO->set_active(true);

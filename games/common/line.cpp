@@ -1,4 +1,4 @@
-#include "games/lines/line.h"
+#include "games/common/line.h"
 
 #include <algorithm>
 #include <cmath>

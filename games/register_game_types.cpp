@@ -1,4 +1,4 @@
-#include "app/register_game_types.h"
+#include "games/register_game_types.h"
 
 #include "app/register_app_types.h"
 #include "dialogue/register_dialogue_types.h"

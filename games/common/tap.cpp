@@ -1,0 +1,25 @@
+#include "games/common/tap.h"
+
+#include "engine/io/input.h"
+#include "games/common/pointer.h"
+
+namespace vetrik {
+
+Tap::Step Tap::read(const engine::Component& item, const engine::Input& input, const engine::Collider* own, bool may_press) {
+  Step step;
+  if (!own) {
+    _target = nullptr;
+    return step;
+  }
+  if (input.pointer_down()) {
+    _target = may_press && collider_under_pointer(item, input) == own ? own : nullptr;
+    step.pressed = _target != nullptr;
+  }
+  if (input.pointer_up() && _target) {
+    step.tapped = collider_under_pointer(item, input) == own;
+    _target = nullptr;
+  }
+  return step;
+}
+
+}  // namespace vetrik
