@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/physics/collider.h"
+#include "games/common/tagged_items.h"
 #include "games/find/sneg_image_controller.h"
 
 namespace vetrik {
@@ -149,19 +150,14 @@ void NaitiVetrikaGameController::check_contract(engine::Scene& scene, ContractRe
   const auto games = scene.components_of<NaitiVetrikaGameController>(true);
   if (games.empty()) return;
   // The layout takes every heap of the scene.
-  std::size_t heaps = 0;
-  scene.visit([&](engine::SceneObject& o) {
-    if (o.compare_tag(SnegImageController::kTag)) {
-      ++heaps;
-      report.need_component<SnegImageController>(o, kType, "SnegImageController");
-      report.need_component<engine::Collider>(o, kType, "2D collider");
-      for (const char* clip : {SnegImageController::kClipStart, SnegImageController::kClipIdle, SnegImageController::kClipEnd})
-        report.need_clip(o, kType, clip);
-    } else if (o.get_component<SnegImageController>()) {
-      report.problem(&o, kType, std::string("is not tagged \"") + SnegImageController::kTag + "\": the layout never finds it");
-    }
-    return true;
-  });
+  const auto items = tagged_items<SnegImageController>(scene, report, kType, SnegImageController::kTag,
+                                                       "SnegImageController", "the layout never finds it");
+  for (engine::SceneObject* o : items) {
+    report.need_component<engine::Collider>(*o, kType, "2D collider");
+    for (const char* clip : {SnegImageController::kClipStart, SnegImageController::kClipIdle, SnegImageController::kClipEnd})
+      report.need_clip(*o, kType, clip);
+  }
+  const std::size_t heaps = items.size();
   for (NaitiVetrikaGameController* game : games) {
     engine::SceneObject& o = game->object();
     // The heaps find their game by this name.

@@ -12,6 +12,7 @@
 #include "engine/io/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
+#include "games/common/tagged_items.h"
 #include "games/pairs/card_image_controller.h"
 
 namespace vetrik {
@@ -111,7 +112,6 @@ int turns_in(const engine::AnimationClip& clip) {
 }
 
 void check_card(engine::SceneObject& o, ContractReport& report) {
-  report.need_component<CardImageController>(o, kType, "CardImageController");
   report.need_component<engine::Image>(o, kType, "Image");
   report.need_component<engine::Collider>(o, kType, "2D collider");
   for (const char* clip : {CardImageController::kClipStart, CardImageController::kClipToFront,
@@ -134,16 +134,9 @@ void MemoryGameController::check_contract(engine::Scene& scene, ContractReport& 
   const auto games = scene.components_of<MemoryGameController>(true);
   if (games.empty()) return;
   // The deal takes every card image of the scene.
-  std::vector<engine::SceneObject*> images;
-  scene.visit([&](engine::SceneObject& o) {
-    if (o.compare_tag(CardImageController::kTag)) {
-      images.push_back(&o);
-      check_card(o, report);
-    } else if (o.get_component<CardImageController>()) {
-      report.problem(&o, kType, std::string("is not tagged \"") + CardImageController::kTag + "\": the deal never finds it");
-    }
-    return true;
-  });
+  const auto images = tagged_items<CardImageController>(scene, report, kType, CardImageController::kTag,
+                                                        "CardImageController", "the deal never finds it");
+  for (engine::SceneObject* o : images) check_card(*o, report);
   for (MemoryGameController* game : games) {
     engine::SceneObject& o = game->object();
     // The cards find their game by this name.

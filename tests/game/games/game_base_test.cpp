@@ -67,6 +67,28 @@ TEST_F(GameBaseTest, TheStartSequenceOpensThePanelAndTheRulesAfterNineTenthsOfAS
   EXPECT_EQ(g.deals, 1);  // the start sequence ran once
 }
 
+// The base calls the game's own step itself, from the closing of the rules to the end of the game;
+// the end sequence holds every input, the pause included, until the next panel has come.
+TEST_F(GameBaseTest, TheGameStepsFromTheRulesClosingToItsEndAndTheEndHoldsTheInput) {
+  auto& g = game<CountProbe>("CountGame");
+  activate("CountGame");
+  h.step_seconds(1.2f);
+  EXPECT_EQ(g.steps, 0) << "not while the rules are open";
+  close_rules();
+  h.step(3);
+  EXPECT_GE(g.steps, 3);
+  EXPECT_TRUE(g.InputFree());
+  g.Win();
+  EXPECT_FALSE(g.InputFree());
+  h.press_key(engine::Key::Escape);
+  EXPECT_FALSE(active("/LevelMainCanvas/PausePanel")) << "no pause over the closing game";
+  h.step_seconds(1.6f);
+  EXPECT_TRUE(active("/SecondGame"));
+  const int steps = g.steps;
+  h.step(3);
+  EXPECT_EQ(g.steps, steps) << "a closed game takes no step";
+}
+
 TEST_F(GameBaseTest, EachModeSetsUpItsOwnPanel) {
   struct Case {
     const char* game;

@@ -227,6 +227,28 @@ TEST_F(MemoryTest, APressTurnsOnlyTheCardItIsReleasedOn) {
   EXPECT_EQ(mistakes(), 0);
 }
 
+// A wrong pair whose second card comes before the first in the update order: the first card's press
+// is over with the pair, and a later press on another card released over it turns neither.
+TEST_F(MemoryTest, AFirstCardTurnedBackKeepsNoPressForALaterRelease) {
+  play_to_cards();
+  const int first = kCards;
+  const int second = stranger(first);
+  ASSERT_LT(second, first);
+  turn(first);
+  turn(second, 2.0f);
+  ASSERT_FALSE(card(first).EstVybran());
+  int other = 1;
+  while (other == first || other == second) ++other;
+  h.pointer_down(engine::Harness::centre_of(object(path(other))));
+  h.step();
+  h.pointer_move(engine::Harness::centre_of(object(path(first))));
+  h.pointer_up(engine::Harness::centre_of(object(path(first))));
+  h.step_seconds(0.5f);
+  EXPECT_FALSE(card(first).EstVybran());
+  EXPECT_FALSE(card(other).EstVybran());
+  EXPECT_EQ(mistakes(), 1);
+}
+
 TEST_F(MemoryTest, EveryPairUpWinsAndOpensTheNextPanel) {
   play_to_cards();
   for (int n = 1; n <= kCards; ++n) {

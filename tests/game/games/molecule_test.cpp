@@ -88,6 +88,13 @@ TEST_F(MoleculeTest, LinesThatLinkNothingGoAwayWithoutASoundOrAMistake) {
       {"a release on a second partner", [&] { drag(h2, picture(Kind::Partner, 2)); }, 1},
       {"a release on a linked partner", [&] { drag(c, h1); }, 1},
       {"a wrong atom to a partner", [&] { drag(picture(Kind::Wrong), h2); }, 1},
+      {"a press and its release in one frame",
+       [&] {
+         h.pointer_down(h2->world_position());
+         h.pointer_up(h2->world_position());
+         h.step();
+       },
+       1},
   };
   int expected_starts = starts;
   for (const Case& k : cases) {
@@ -96,7 +103,7 @@ TEST_F(MoleculeTest, LinesThatLinkNothingGoAwayWithoutASoundOrAMistake) {
     expected_starts += k.starts;
     EXPECT_EQ(sounds(0), expected_starts);
     EXPECT_EQ(sounds(1), ends);
-    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines().size(), 1u) << "no line is left hanging";
     EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
     EXPECT_EQ(game().CurrLines(), 1);
   }

@@ -195,6 +195,15 @@ TEST_F(NumbersTest, OnlyAPressAndAReleaseOnTheSameFreeTileIsATap) {
   EXPECT_FALSE(flashing(a));
   EXPECT_FALSE(game().DoNot());
   EXPECT_EQ(ChisloImageController::TargetIndex(), 1);
+
+  // A quick tap, or a slow frame, brings the press and the release in one frame: it is a tap.
+  const int next = tile_of(1);
+  h.pointer_down(engine::Harness::centre_of(object(tile(next))));
+  h.pointer_up(engine::Harness::centre_of(object(tile(next))));
+  h.step();
+  EXPECT_TRUE(green(next));
+  EXPECT_EQ(ChisloImageController::TargetIndex(), 2);
+  EXPECT_EQ(presses(), 3);
 }
 
 TEST_F(NumbersTest, AListOneNumberShortLeavesTheLastTileEmptyAndSilent) {

@@ -15,6 +15,7 @@ class CountProbe : public vetrik::GameController {
   int deals = 0;
   int end_hooks = 0;
   int after_end_hooks = 0;
+  int steps = 0;
 
   void InitForStartGame() override {
     if (_taps)
@@ -46,6 +47,10 @@ class CountProbe : public vetrik::GameController {
     AfterReaction();
   }
 
+ protected:
+  void UpdateGame() override { ++steps; }
+
+ public:
   static void reflect(engine::TypeBuilder<CountProbe>& t) {
     t.base<GameController>();
     t.field("_limit", &CountProbe::_limit, 1);

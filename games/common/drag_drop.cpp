@@ -1,0 +1,61 @@
+#include "games/common/drag_drop.h"
+
+#include <cmath>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/input.h"
+#include "games/common/pointer.h"
+
+namespace vetrik {
+
+DragDrop::Event DragDrop::Read(engine::Component& tile, const engine::Input& input, const engine::Collider* own) {
+  engine::SceneObject& o = tile.object();
+  Event event = Event::None;
+  if (input.pointer_down() && own && collider_under_pointer(tile, input) == own) {
+    _carried = true;
+    _delta = pointer_world(tile, input) - o.world_position();
+    event = Event::PickedUp;
+  } else if (_carried && input.pointer_held()) {
+    o.set_world_position(pointer_world(tile, input) - _delta);
+    event = Event::Carried;
+  }
+  if (_carried && input.pointer_up()) {
+    o.set_world_position(pointer_world(tile, input) - _delta);
+    _carried = false;
+    event = Event::Dropped;
+  }
+  return event;
+}
+
+engine::SceneObject* DragDrop::Snap(engine::SceneObject& tile, const std::vector<engine::SceneObject*>& places,
+                                    const PlaceFree& free) {
+  const engine::Vec2 at = tile.world_position();
+  for (engine::SceneObject* place : places) {
+    if (!place || !place->active_in_hierarchy() || !Holds(*place, at) || (free && !free(*place))) continue;
+    tile.set_world_position(place->world_position());
+    return place;
+  }
+  SendHome(tile);
+  return nullptr;
+}
+
+void DragDrop::SendHome(engine::SceneObject& tile) {
+  _carried = false;
+  tile.set_world_position(_home);
+}
+
+bool DragDrop::Cancel(engine::SceneObject& tile) {
+  if (!_carried) return false;
+  SendHome(tile);
+  return true;
+}
+
+bool DragDrop::Holds(const engine::SceneObject& place, engine::Vec2 world) {
+  const engine::Vec2 c = place.world_position();
+  const engine::Vec2 scale = place.lossy_scale();
+  const engine::Vec2 half{std::abs(place.rect_size().x * scale.x) / 2, std::abs(place.rect_size().y * scale.y) / 2};
+  return c.x - half.x < world.x && world.x < c.x + half.x && c.y - half.y < world.y && world.y < c.y + half.y;
+}
+
+}  // namespace vetrik

@@ -1,0 +1,51 @@
+#pragma once
+// A tile dragged with the pointer and dropped onto a place: a press on the tile's own collider
+// picks it up, keeping where on the tile it was taken; the held pointer carries it; on the release
+// it snaps onto the first free place (in the order given) whose rect holds the tile's centre
+// strictly inside, or flies back home. A block of the input while a tile is carried (a pause, the
+// rules) sends it home. Positions and rects are compared in the world.
+#include <functional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Collider;
+class Component;
+class Input;
+class SceneObject;
+}  // namespace engine
+
+namespace vetrik {
+
+class DragDrop {
+ public:
+  enum class Event { None, PickedUp, Carried, Dropped };
+  // Whether a place takes a tile now (it is free).
+  using PlaceFree = std::function<bool(const engine::SceneObject& place)>;
+
+  // Where the tile goes back to: its position when the game deals it.
+  void Home(engine::Vec2 world) { _home = world; }
+  engine::Vec2 Home() const { return _home; }
+
+  // This frame's pointer for `tile`, whose collider is `own`; a press and its release may come in
+  // one frame. The tile moves with the pointer while it is carried.
+  Event Read(engine::Component& tile, const engine::Input& input, const engine::Collider* own);
+  // After Dropped: the place the tile snapped onto, or nullptr when it flew home.
+  engine::SceneObject* Snap(engine::SceneObject& tile, const std::vector<engine::SceneObject*>& places,
+                            const PlaceFree& free);
+  void SendHome(engine::SceneObject& tile);
+  // While the input is blocked: a tile being carried goes home; false when none was.
+  bool Cancel(engine::SceneObject& tile);
+  bool Carried() const { return _carried; }
+
+  // The rect of `place` holds `world` strictly inside: a point on its edge is outside.
+  static bool Holds(const engine::SceneObject& place, engine::Vec2 world);
+
+ private:
+  engine::Vec2 _home{};
+  engine::Vec2 _delta{};
+  bool _carried = false;
+};
+
+}  // namespace vetrik

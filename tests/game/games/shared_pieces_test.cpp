@@ -1,0 +1,304 @@
+// The pieces every family of mini-games stands on, each driven through the harness's pointer and
+// keys on a small board built in code: a tap on an item, the keyboard focus over a grid, a tile
+// dragged onto places, and a line drawn with the pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/line_renderer.h"
+#include "games/common/drag_drop.h"
+#include "games/common/key_focus.h"
+#include "games/common/line_drag.h"
+#include "games/common/tap.h"
+#include "games/register_game_types.h"
+#include "platform/headless/harness.h"
+
+namespace {
+
+using engine::Key;
+using engine::SceneObject;
+using engine::Vec2;
+using vetrik::DragDrop;
+using vetrik::KeyFocus;
+using vetrik::LineDrag;
+using vetrik::Tap;
+
+// An item reading its taps; `blocked` stands for the game's input block.
+class TapItem : public engine::Component {
+ public:
+  bool blocked = false;
+  int presses = 0;
+  int taps = 0;
+  void update() override {
+    if (blocked) {
+      tap.reset();
+      return;
+    }
+    const Tap::Step step = tap.read(*this, *engine().find_service<engine::Input>(), object().get_component<engine::BoxCollider>());
+    presses += step.pressed;
+    taps += step.tapped;
+  }
+  Tap tap;
+};
+
+class FocusBoard : public engine::Component {
+ public:
+  KeyFocus focus;
+  std::vector<SceneObject*> acted;
+  void update() override {
+    if (SceneObject* item = focus.Read(*engine().find_service<engine::Input>()).act) acted.push_back(item);
+  }
+};
+
+// A tile and its places; `taken` places refuse it.
+class DragTile : public engine::Component {
+ public:
+  DragDrop drag;
+  std::vector<SceneObject*> places;
+  std::vector<SceneObject*> taken;
+  bool blocked = false;
+  SceneObject* landed = nullptr;
+  int drops = 0;
+  void start() override { drag.Home(object().world_position()); }
+  void update() override {
+    if (blocked) {
+      drag.Cancel(object());
+      return;
+    }
+    if (drag.Read(*this, *engine().find_service<engine::Input>(), object().get_component<engine::BoxCollider>()) !=
+        DragDrop::Event::Dropped)
+      return;
+    ++drops;
+    landed = drag.Snap(object(), places, [this](const SceneObject& p) {
+      for (SceneObject* t : taken)
+        if (t == &p) return false;
+      return true;
+    });
+  }
+};
+
+// Lines start on the item "From" and are kept when released on "To".
+class LineBoard : public engine::Component {
+ public:
+  engine::LineRenderer* line = nullptr;
+  LineDrag drag{line};
+  int kept = 0;
+  int lines_made = 0;
+  void update() override {
+    const LineDrag::Step step = drag.Read(*this, *engine().find_service<engine::Input>());
+    if (step.pressed && on("From", step.world)) {
+      drag.Begin(object(), "Line" + std::to_string(lines_made++), {"BoardLine", {0, 0, 1, 1}, 0}, step.world);
+    } else if (step.held) {
+      drag.Follow(step.world);
+    }
+    if (step.released && drag.Drawn()) {
+      if (on("To", step.world)) {
+        drag.Follow(step.world);
+        drag.Keep();
+        ++kept;
+      } else {
+        drag.Cancel();
+      }
+    }
+  }
+  bool on(const char* name, Vec2 world) { return DragDrop::Holds(*object().find_child(name), world); }
+};
+
+class SharedPiecesTest : public ::testing::Test {
+ protected:
+  SharedPiecesTest() { vetrik::register_game_types(); }
+  void SetUp() override { scene = &h.new_scene(); }
+
+  SceneObject& box(const std::string& name, Vec2 at, Vec2 size = {100, 100}, SceneObject* parent = nullptr) {
+    SceneObject& o = scene->create_object(name, parent);
+    o.set_world_position(at);
+    o.set_rect_size(size);
+    o.add_component<engine::BoxCollider>().set_size(size);
+    return o;
+  }
+  // Press and release in the same frame, as a quick tap or a slow frame brings them.
+  void quick_tap(Vec2 at) {
+    h.pointer_down(at);
+    h.pointer_up(at);
+    h.step();
+  }
+
+  engine::Harness h;
+  engine::Scene* scene = nullptr;
+};
+
+TEST_F(SharedPiecesTest, ATapIsAPressAndAReleaseOnTheSameItemInOneFrameOrOverSeveral) {
+  TapItem& item = box("Item", {0, 0}).add_component<TapItem>();
+  box("Other", {300, 0});
+  struct Case {
+    const char* what;
+    Vec2 down, up;
+    bool one_frame;
+    bool block_between;
+    int taps;
+  };
+  const Case cases[] = {
+      {"press and release on the item", {0, 0}, {10, 10}, false, false, 1},
+      {"both in one frame", {0, 0}, {0, 0}, true, false, 1},
+      {"released off the item", {0, 0}, {300, 0}, false, false, 0},
+      {"pressed off the item", {300, 0}, {0, 0}, false, false, 0},
+      {"the input blocked between", {0, 0}, {0, 0}, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    item.taps = item.presses = 0;
+    if (c.one_frame) {
+      quick_tap(c.down);
+    } else {
+      h.pointer_down(c.down);
+      h.step();
+      item.blocked = c.block_between;
+      h.step();
+      item.blocked = false;
+      h.pointer_up(c.up);
+      h.step();
+    }
+    EXPECT_EQ(item.taps, c.taps) << c.what;
+    EXPECT_EQ(item.presses, c.down.x == 0 ? 1 : 0) << c.what;
+  }
+}
+
+TEST_F(SharedPiecesTest, TheFocusShowsOnAKeyMovesToTheNearestItemThatWayAndActsOnReturnOrSpace) {
+  // Two columns of three, listed column by column as a game lists its slots.
+  std::vector<SceneObject*> items;
+  for (int column = 0; column < 2; ++column)
+    for (int row = 0; row < 3; ++row)
+      items.push_back(&box("Item" + std::to_string(column) + std::to_string(row), {column * 600.0f - 300, 200.0f - row * 200}));
+  SceneObject& frame = scene->create_object("Frame");
+  frame.set_active(false);
+  FocusBoard& board = scene->create_object("Board").add_component<FocusBoard>();
+  board.focus.Set(items, &frame);
+  h.step();
+  EXPECT_FALSE(frame.active_self()) << "nothing shows before a key is used";
+
+  struct Move {
+    Key key;
+    int item;
+  };
+  const Move moves[] = {{Key::Down, 0}, {Key::Down, 1}, {Key::Down, 2}, {Key::Down, 2},
+                        {Key::Right, 5}, {Key::Up, 4}, {Key::Left, 1}, {Key::Left, 1}};
+  for (const Move& m : moves) {
+    h.press_key(m.key);
+    ASSERT_EQ(board.focus.Focused(), items[static_cast<std::size_t>(m.item)]) << "key " << static_cast<int>(m.key);
+    EXPECT_TRUE(frame.active_self());
+    EXPECT_EQ(frame.world_position(), items[static_cast<std::size_t>(m.item)]->world_position());
+  }
+  h.press_key(Key::Return);
+  h.press_key(Key::Space);
+  EXPECT_EQ(board.acted, (std::vector<SceneObject*>{items[1], items[1]}));
+
+  // A board whose first arrow also moves, the frame grown around each item.
+  board.focus.Set(items, &frame);
+  board.focus.MoveOnFirstKey(true);
+  board.focus.FitFrame(24);
+  h.press_key(Key::Right);
+  EXPECT_EQ(board.focus.Focused(), items[3]) << "Right goes straight to the second column";
+  EXPECT_EQ(frame.rect_size(), (Vec2{124, 124}));
+  board.focus.Hide();
+  EXPECT_FALSE(frame.active_self());
+  h.press_key(Key::Return);
+  EXPECT_EQ(board.focus.Focused(), items[0]) << "Return while hidden only shows the frame";
+  EXPECT_EQ(board.acted.size(), 2u);
+}
+
+TEST_F(SharedPiecesTest, ADroppedTileSnapsOntoTheFirstFreePlaceHoldingItOrFliesHome) {
+  SceneObject& a = box("PlaceA", {0, 300}, {200, 200});
+  SceneObject& b = box("PlaceB", {400, 300}, {200, 200});
+  SceneObject& tile_object = box("Tile", {0, -300}, {120, 120});
+  DragTile& tile = tile_object.add_component<DragTile>();
+  tile.places = {&a, &b};
+  h.step();
+  const Vec2 home = tile_object.world_position();
+
+  struct Case {
+    const char* what;
+    Vec2 press, release;
+    std::vector<SceneObject*> taken;
+    SceneObject* lands;
+  };
+  const Case cases[] = {
+      {"onto a free place, taken off-centre", {30, -280}, {420, 330}, {}, &b},
+      {"onto a taken place", {30, -280}, {420, 330}, {&b}, nullptr},
+      {"between the places", {0, -300}, {200, 300}, {}, nullptr},
+      {"its centre on a place's edge", {0, -300}, {100, 300}, {}, nullptr},
+      {"pressed beside the tile", {300, -300}, {0, 300}, {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    tile_object.set_world_position(home);
+    tile.taken = c.taken;
+    tile.landed = nullptr;
+    tile.drops = 0;
+    h.pointer_down(c.press);
+    h.step();
+    h.pointer_move(c.release);
+    h.step();
+    h.pointer_up(c.release);
+    h.step();
+    EXPECT_EQ(tile.landed, c.lands) << c.what;
+    const Vec2 expected = c.lands ? c.lands->world_position() : home;
+    EXPECT_EQ(tile_object.world_position(), expected) << c.what;
+  }
+
+  // A pause while the tile is carried sends it home; the release after it drops nothing.
+  h.pointer_down({0, -300});
+  h.step();
+  h.pointer_move({0, 300});
+  h.step();
+  EXPECT_EQ(tile_object.world_position(), (Vec2{0, 300})) << "the tile follows the pointer";
+  tile.blocked = true;
+  h.step();
+  tile.blocked = false;
+  tile.drops = 0;
+  h.pointer_up({0, 300});
+  h.step();
+  EXPECT_EQ(tile_object.world_position(), home);
+  EXPECT_EQ(tile.drops, 0);
+}
+
+TEST_F(SharedPiecesTest, ALineFollowsThePointerAndIsKeptOrGoesOnItsRelease) {
+  SceneObject& board_object = scene->create_object("Board");
+  box("From", {-400, 0}, {100, 100}, &board_object);
+  box("To", {400, 0}, {100, 100}, &board_object);
+  LineBoard& board = board_object.add_component<LineBoard>();
+  auto lines = [&] {
+    int n = 0;
+    for (SceneObject* o : board_object.children()) n += o->compare_tag("BoardLine") && !o->destroyed();
+    return n;
+  };
+
+  h.pointer_down({-400, 0});
+  h.step();
+  ASSERT_NE(board.line, nullptr);
+  h.pointer_move({0, 50});
+  h.step();
+  EXPECT_EQ(board.line->position(1), (Vec2{0, 50})) << "the free end follows the pointer";
+  h.pointer_up({400, 0});
+  h.step();
+  EXPECT_EQ(board.kept, 1);
+  EXPECT_EQ(board.line, nullptr) << "a kept line is no longer drawn";
+  EXPECT_EQ(lines(), 1);
+
+  h.pointer_down({-400, 0});
+  h.step();
+  h.pointer_up({0, 300});
+  h.step();
+  EXPECT_EQ(lines(), 1) << "a line released beside the items goes";
+
+  quick_tap({-400, 0});
+  EXPECT_EQ(board.line, nullptr) << "a press and release in one frame leave no line hanging";
+  EXPECT_EQ(lines(), 1);
+  EXPECT_EQ(board.kept, 1);
+}
+
+}  // namespace
