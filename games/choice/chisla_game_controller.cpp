@@ -95,7 +95,7 @@ void ChislaGameController::Vybor(bool b, ChisloImageController& c) {
     ReportMistake();
     start_routine(WaitForAnimation(animation, false));
   } else {
-    if (auto* image = c.object().get_component<engine::Image>()) image->set_color(kColorPrav);
+    if (auto* image = c.object().get_component<engine::Image>()) image->set_color(_colorPrav);
     start_routine(WaitForAnimation(animation, true));
     // A right tap does not hold back the next one.
     _doNot = false;
@@ -116,6 +116,7 @@ engine::Routine ChislaGameController::WaitForAnimation(engine::Animation* animat
 void ChislaGameController::reflect(engine::TypeBuilder<ChislaGameController>& t) {
   t.base<GameController>();
   t.field("_chisla", &ChislaGameController::_chisla);
+  t.field("_colorPrav", &ChislaGameController::_colorPrav, engine::Color{0.612f, 0.8f, 0.396f, 1.0f});
 }
 
 void ChislaGameController::check_contract(engine::Scene& scene, ContractReport& report) {

@@ -30,8 +30,6 @@ class ChislaGameController : public GameController {
   static constexpr int kKolvoOshibok = 1;
   static constexpr const char* kTag = "ChisloGameImage";
   static constexpr const char* kClipNePrav = "NePravOtvet2";
-  // A found tile's colour: tundra green.
-  static constexpr engine::Color kColorPrav{0.612f, 0.8f, 0.396f, 1.0f};
 
   using GameController::WaitForAnimation;
 
@@ -43,6 +41,8 @@ class ChislaGameController : public GameController {
   // restarts it after the mistake.
   engine::Routine WaitForAnimation(engine::Animation* animation, bool estPrav) override;
 
+  // A found tile's colour (the palette's "found", tundra green).
+  engine::Color ColorPrav() const { return _colorPrav; }
   const std::vector<Chislo*>& random_chisla() const { return _randomChisla; }
   const std::vector<engine::SceneObject*>& chisla_image() const { return _chislaImage; }
 
@@ -56,6 +56,7 @@ class ChislaGameController : public GameController {
   std::vector<Chislo> _chisla;
   std::vector<Chislo*> _randomChisla;
   std::vector<engine::SceneObject*> _chislaImage;
+  engine::Color _colorPrav{0.612f, 0.8f, 0.396f, 1.0f};
 };
 
 }  // namespace vetrik

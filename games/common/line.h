@@ -21,6 +21,7 @@ class Line : public engine::Component {
   // How every game's link lines look: 30 units wide with round caps of 5 vertices, in world space.
   static constexpr float kWidth = 30;
   static constexpr int kCapVertices = 5;
+  // The colours of a scene that names none; the panels take the palette's line, right and wrong.
   static constexpr engine::Color kColor = engine::Color::rgba8(0, 82, 132, 255);
   // A right link turns pure green, a wrong one pure red.
   static constexpr engine::Color kPravColor{0, 1, 0, 1};

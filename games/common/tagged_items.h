@@ -16,14 +16,14 @@ namespace vetrik {
 template <class Item>
 std::vector<engine::SceneObject*> tagged_items(engine::Scene& scene, ContractReport& report, std::string_view type,
                                                const std::string& tag, std::string_view item_name,
-                                               std::string_view untagged_means) {
+                                               std::string_view without_tag_means) {
   std::vector<engine::SceneObject*> items;
   scene.visit([&](engine::SceneObject& o) {
     if (o.compare_tag(tag)) {
       items.push_back(&o);
       report.need_component<Item>(o, type, item_name);
     } else if (o.get_component<Item>()) {
-      report.problem(&o, type, "is not tagged \"" + tag + "\": " + std::string(untagged_means));
+      report.problem(&o, type, "is not tagged \"" + tag + "\": " + std::string(without_tag_means));
     }
     return true;
   });

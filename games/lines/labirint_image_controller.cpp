@@ -21,8 +21,8 @@ void LabirintImageController::start() {
   _collider = object().get_component<engine::Collider>();
   _lineRenderer = object().get_component<engine::LineRenderer>();
   if (_lineRenderer) {
-    _lineRenderer->set_start_color(kLineColor);
-    _lineRenderer->set_end_color(kLineColor);
+    _lineRenderer->set_start_color(_colorLine);
+    _lineRenderer->set_end_color(_colorLine);
     _lineRenderer->set_sorting_order(kLineSortingOrder);
     _lineRenderer->set_use_world_space(true);
     _lineRenderer->set_start_width(kLineWidth);
@@ -185,6 +185,7 @@ void LabirintImageController::get_destanation() {
 void LabirintImageController::reflect(engine::TypeBuilder<LabirintImageController>& t) {
   t.field("_origin", &LabirintImageController::_origin);
   t.field("_lineDrawSpeed", &LabirintImageController::_lineDrawSpeed, 6.0f);
+  t.field("_colorLine", &LabirintImageController::_colorLine, kLineColor);
 }
 
 }  // namespace vetrik

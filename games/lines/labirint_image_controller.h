@@ -21,7 +21,7 @@ class LabirintGameController;
 
 class LabirintImageController : public engine::Component {
  public:
-  // The trail's colour and width.
+  // The trail's colour in a scene that names none (the panel takes the palette's line), and its width.
   static constexpr engine::Color kLineColor = engine::Color::rgba8(0, 82, 132, 255);
   static constexpr float kLineWidth = 20;
   static constexpr int kLineVertices = 90;
@@ -76,6 +76,7 @@ class LabirintImageController : public engine::Component {
   bool _estDvig = false;
   float _lineDrawSpeed = 6;
   engine::Collider* _collider = nullptr;
+  engine::Color _colorLine = kLineColor;
 };
 
 }  // namespace vetrik

@@ -10,7 +10,7 @@
 namespace vetrik {
 
 void LinkGameController::createLine() {
-  _line = &Line::Create(object(), CurrentLineName(), kTagLine, Line::kColor, kLineSortingOrder);
+  _line = &Line::Create(object(), CurrentLineName(), kTagLine, _colorLine, kLineSortingOrder);
 }
 
 void LinkGameController::UpdateGame() {
@@ -41,7 +41,7 @@ engine::Routine LinkGameController::WaitForAnimation(bool estPrav) {
   engine::SceneObject* line = object().find_child(CurrentLineName());
   auto* renderer = line ? line->get_component<engine::LineRenderer>() : nullptr;
   if (estPrav) {
-    if (renderer) Line::Paint(*renderer, Line::kPravColor);
+    if (renderer) Line::Paint(*renderer, _colorPrav);
     ++_currLines;
     _estPrav = false;
     if (_currLines == LinksToWin())
@@ -50,7 +50,7 @@ engine::Routine LinkGameController::WaitForAnimation(bool estPrav) {
       _doNot = false;
     co_return;
   }
-  if (renderer) Line::Paint(*renderer, Line::kNePravColor);
+  if (renderer) Line::Paint(*renderer, _colorNePrav);
   co_await engine::wait_seconds(WrongLinkTime());
   if (line && !line->destroyed()) line->destroy();
   _estPrav = false;

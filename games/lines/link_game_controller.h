@@ -9,7 +9,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/data/type_registry.h"
 #include "games/common/game_controller.h"
+#include "games/common/line.h"
 #include "games/common/line_drag.h"
 
 namespace engine {
@@ -35,6 +37,18 @@ class LinkGameController : public GameController {
   int sounds_used() const override { return 2; }
 
   int CurrLines() const { return _currLines; }
+  engine::Color ColorPrav() const { return _colorPrav; }
+  engine::Color ColorNePrav() const { return _colorNePrav; }
+
+  // The shared part's fields in a link game's table: the count, which scenes never name, and the
+  // lines' colours, which the panels take from the palette.
+  template <class G>
+  static void reflect_link(engine::TypeBuilder<G>& t) {
+    t.field("_currLines", static_cast<int G::*>(&G::_currLines), 0);
+    t.field("_colorLine", static_cast<engine::Color G::*>(&G::_colorLine), Line::kColor);
+    t.field("_colorPrav", static_cast<engine::Color G::*>(&G::_colorPrav), Line::kPravColor);
+    t.field("_colorNePrav", static_cast<engine::Color G::*>(&G::_colorNePrav), Line::kNePravColor);
+  }
 
  protected:
   // The name of the line the next link draws.
@@ -64,6 +78,10 @@ class LinkGameController : public GameController {
   bool _endPoint = false;
   engine::SceneObject* _firstGameObject = nullptr;
   LineDrag _drag{_line};
+  // A line being drawn, a right link and a wrong one.
+  engine::Color _colorLine = Line::kColor;
+  engine::Color _colorPrav = Line::kPravColor;
+  engine::Color _colorNePrav = Line::kNePravColor;
 };
 
 }  // namespace vetrik

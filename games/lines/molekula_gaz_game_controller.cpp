@@ -144,8 +144,7 @@ void MolekulaGazGameController::Release(engine::Vec2 world) {
 void MolekulaGazGameController::reflect(engine::TypeBuilder<MolekulaGazGameController>& t) {
   t.base<GameController>();
   t.field("_atoms", &MolekulaGazGameController::_atoms);
-  // The count lives in the link games' shared part, which scenes never name.
-  t.field("_currLines", static_cast<int MolekulaGazGameController::*>(&MolekulaGazGameController::_currLines), 0);
+  reflect_link(t);
   t.field("_countEndGame", &MolekulaGazGameController::_countEndGame, 4);
 }
 

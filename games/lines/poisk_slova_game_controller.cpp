@@ -102,7 +102,7 @@ void PoiskSlovaGameController::UpdateGame() {
         mark_found(*it);
         _slova.erase(it);
         _endPoint = true;
-        SetColor(kZelenyLine);
+        SetColor(_colorPravLine);
         break;
       }
     if (!_endPoint) SetColor(PoiskSlovaImageController::kBely);
@@ -129,7 +129,7 @@ void PoiskSlovaGameController::mark_found(const std::string& word) {
     auto* text = _slovaGO[k]->get_component<engine::Text>();
     if (!text || text->text() != upper) continue;
     _slovaNaideny[k] = true;
-    text->set_color(kZeleny);
+    text->set_color(_colorPrav);
     return;
   }
 }
@@ -150,7 +150,7 @@ void PoiskSlovaGameController::SetColor(engine::Color c) {
     }
 }
 
-void PoiskSlovaGameController::createLine() { _line = &Line::Create(object(), current_line_name(), kLineTag, kLineColor); }
+void PoiskSlovaGameController::createLine() { _line = &Line::Create(object(), current_line_name(), kLineTag, _colorLine); }
 
 void PoiskSlovaGameController::InitForEndGame() {
   Line::ShrinkAll(engine().time().delta_time(), kDelLineSpeed);
@@ -174,6 +174,9 @@ void PoiskSlovaGameController::reflect(engine::TypeBuilder<PoiskSlovaGameControl
   t.base<GameController>();
   t.field("_poiskSlovaGames", &PoiskSlovaGameController::_poiskSlovaGames);
   t.field("_slovaGO", &PoiskSlovaGameController::_slovaGO);
+  t.field("_colorLine", &PoiskSlovaGameController::_colorLine, kLineColor);
+  t.field("_colorPravLine", &PoiskSlovaGameController::_colorPravLine, kZelenyLine);
+  t.field("_colorPrav", &PoiskSlovaGameController::_colorPrav, kZeleny);
   t.op("setPoiskSlovaGame", &PoiskSlovaGameController::setPoiskSlovaGame);
 }
 

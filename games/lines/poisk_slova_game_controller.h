@@ -32,12 +32,15 @@ class PoiskSlovaGameController : public GameController {
   static constexpr const char* kName = "PoiskSlovaGame";
   static constexpr const char* kLineTag = "LinePoiskSlova";
   static constexpr float kSecVsego = 60.0f;
-  // The line of a selection, and of a found word. The lines are drawn over the letters, so they let
-  // the letters show through.
+  // The colours of a scene that names none; the panel takes the palette's. The line of a selection,
+  // and of a found word, are drawn over the letters, so they let the letters show through.
   static constexpr engine::Color kLineColor = engine::Color::rgba8(0, 82, 132, 140);
   static constexpr engine::Color kZelenyLine = engine::Color::rgba8(46, 160, 67, 150);
   // A found word in the list.
   static constexpr engine::Color kZeleny = engine::Color::rgba8(46, 160, 67, 255);
+
+  engine::Color ColorPravLine() const { return _colorPravLine; }
+  engine::Color ColorPrav() const { return _colorPrav; }
 
   engine::LineRenderer* LineRend() const { return _line; }
   void LineRend(engine::LineRenderer* line) { _line = line; }
@@ -98,6 +101,9 @@ class PoiskSlovaGameController : public GameController {
   std::vector<engine::SceneObject*> _slovaGO;
   std::vector<bool> _slovaNaideny;
   engine::Color _slovaColor;
+  engine::Color _colorLine = kLineColor;
+  engine::Color _colorPravLine = kZelenyLine;
+  engine::Color _colorPrav = kZeleny;
 };
 
 }  // namespace vetrik

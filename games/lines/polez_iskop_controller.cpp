@@ -222,8 +222,7 @@ void PolezIskopController::reflect(engine::TypeBuilder<PolezIskopController>& t)
   t.field("_polezIskopTextes", &PolezIskopController::_polezIskopTextes);
   t.field("_polezIskopList", &PolezIskopController::_polezIskopList);
   t.field("_focusGO", &PolezIskopController::_focusGO);
-  // The count lives in the link games' shared part, which scenes never name.
-  t.field("_currLines", static_cast<int PolezIskopController::*>(&PolezIskopController::_currLines), 0);
+  reflect_link(t);
 }
 
 void PolezIskopController::check_contract(engine::Scene& scene, ContractReport& report) {

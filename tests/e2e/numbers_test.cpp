@@ -44,7 +44,7 @@ TEST_F(RealNumbers, TheTilesTappedFromOneToTenWinAndTheLevelGoesOnToTheMemoryCar
     SCOPED_TRACE(rank);
     EXPECT_EQ(picture(*tiles[rank]), "pictures/games/numbers/number_" + numbers[rank] + ".svg");
     ASSERT_TRUE(h.tap(tiles[rank]->path()));
-    EXPECT_EQ(tiles[rank]->get_component<engine::Image>()->color(), vetrik::ChislaGameController::kColorPrav);
+    EXPECT_EQ(tiles[rank]->get_component<engine::Image>()->color(), game().ColorPrav());
     h.step(20);
   }
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));

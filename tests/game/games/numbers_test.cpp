@@ -38,7 +38,7 @@ class NumbersTest : public shell_test::ShellFixture {
     return 0;
   }
   engine::Color colour(int k) { return object(tile(k)).get_component<engine::Image>()->color(); }
-  bool green(int k) { return colour(k) == ChislaGameController::kColorPrav; }
+  bool green(int k) { return colour(k) == game().ColorPrav(); }
   bool flashing(int k) { return clip_playing(tile(k) + "/NePrav", ChislaGameController::kClipNePrav); }
   std::string picture(int k) {
     const auto& s = object(tile(k) + "/Picture").get_component<engine::Image>()->sprite();

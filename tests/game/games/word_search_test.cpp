@@ -128,21 +128,21 @@ TEST_F(WordSearchTest, AWordDraggedAlongARowOrAColumnIsFoundAndKept) {
   EXPECT_EQ(sounds_of_game(1), 1);
   EXPECT_EQ(game().slova(), (std::vector<std::string>{"ДОМ", "снег"}));
   ASSERT_NE(line(0), nullptr);
-  EXPECT_EQ(line(0)->start_color(), PoiskSlovaGameController::kZelenyLine);
+  EXPECT_EQ(line(0)->start_color(), game().ColorPravLine());
   EXPECT_EQ(line(0)->position_count(), 3);
   EXPECT_EQ(line(0)->position(2), at(gaz.back()));
   for (Cell c : gaz) {
     EXPECT_TRUE(blue(c));
     EXPECT_TRUE(cell(c).EstVybran());
   }
-  EXPECT_EQ(object("/PoiskSlovaGame/Slovo1").get_component<engine::Text>()->color(), PoiskSlovaGameController::kZeleny);
+  EXPECT_EQ(object("/PoiskSlovaGame/Slovo1").get_component<engine::Text>()->color(), game().ColorPrav());
 
   // A column: Д О Л of the grid's first column is no word, so it goes; the column word ДОМ is found.
   const std::vector<Cell> dom = place_of("дом");
   drag(dom);
   EXPECT_EQ(game().slova(), std::vector<std::string>{"снег"});
   ASSERT_NE(line(1), nullptr);
-  EXPECT_EQ(line(1)->end_color(), PoiskSlovaGameController::kZelenyLine);
+  EXPECT_EQ(line(1)->end_color(), game().ColorPravLine());
 }
 
 TEST_F(WordSearchTest, AnythingElseIsClearedAndItsLineGoes) {
