@@ -6,6 +6,7 @@
 #include "dialogue/cut_scene_controller.h"
 #include "dialogue/dialogue_controller.h"
 #include "dialogue/dialogue_relay.h"
+#include "dialogue/dialogue_speakers.h"
 #include "engine/anim/animation.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -14,6 +15,11 @@
 namespace vetrik {
 
 void DialoguePanelController::start() {
+  // Before the relay is called: the player reads the first sentence's side as it initialises.
+  if (const DialogueSpeakers* speakers = DialogueSpeakers::of(scene())) {
+    _dialogue = played_dialogue(speakers);
+    _listGameObjectAnim = played_on_stage(speakers);
+  }
   find_dialogue_relay(scene(), _levelCanvasCtrl, _cutSceneCtrl);
   if (_cutSceneCtrl)
     _cutSceneCtrl->InitDialogue(this);
@@ -34,6 +40,14 @@ void DialoguePanelController::StartGameObjectAnim(const StartAnimationDialogue& 
   if (g.SrazuStart()) player->play("StartAnim");
 }
 
+vetrik::Dialogue DialoguePanelController::played_dialogue(const DialogueSpeakers* speakers) const {
+  return speakers ? speakers->with_defaults(_dialogue) : _dialogue;
+}
+
+std::vector<StartAnimationDialogue> DialoguePanelController::played_on_stage(const DialogueSpeakers* speakers) const {
+  return speakers && _listGameObjectAnim.empty() ? speakers->on_stage() : _listGameObjectAnim;
+}
+
 void DialoguePanelController::reflect(engine::TypeBuilder<DialoguePanelController>& t) {
   t.field("_dialogue", &DialoguePanelController::_dialogue)
       .field("_nextPanel", &DialoguePanelController::_nextPanel)
@@ -48,17 +62,30 @@ void DialoguePanelController::check_contract(engine::Scene& scene, ContractRepor
   if (auto* player = report.need_object(scene, panels.front(), type, "DialogueController"))
     report.need_component<DialogueController>(*player, type, "DialogueController");
 
+  const DialogueSpeakers* speakers = DialogueSpeakers::of(scene);
   for (engine::SceneObject* o : panels) {
     const DialoguePanelController& panel = *o->get_component<DialoguePanelController>();
     check_dialogue_relay(scene, *o, type, report);
 
     bool has_text = false;
-    const auto& sentences = panel._dialogue.Sentences();
+    const vetrik::Dialogue played = panel.played_dialogue(speakers);
+    const auto& sentences = played.Sentences();
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       const Sentence& s = sentences[i];
       if (!s.Text().empty()) has_text = true;
+      const std::string where = "sentence " + std::to_string(i) + " ";
+      // Written out, a sentence lists its clips itself; short, it needs a listed speaker to play on.
+      const bool written_out = !panel._dialogue.Sentences()[i].Anim().empty();
+      if (!s.NameClip().empty() && written_out)
+        report.problem(o, type, where + "lists its clips and gives _nameClip \"" + s.NameClip() +
+                                    "\" too, which nothing plays");
+      else if (!s.NameClip().empty() && (!speakers || !speakers->find(s.Name())))
+        report.problem(o, type, where + "gives _nameClip \"" + s.NameClip() + "\", but \"" + s.Name() +
+                                    "\" is not a listed speaker (DialogueSpeakers) to play it on");
+      else if (speakers && !written_out && !s.Text().empty() && !speakers->find(s.Name()))
+        report.problem(o, type, where + "is spoken by \"" + s.Name() + "\", who is not among the speakers of " +
+                                    speakers->object().path() + ": it would play no clip");
       for (const AnimationDialogue& a : s.Anim()) {
-        const std::string where = "sentence " + std::to_string(i) + " ";
         if (!a.Anim())
           report.problem(o, type, where + "plays \"" + a.NameClip() + "\" on no animation player");
         else if (!a.GetClip())
@@ -69,7 +96,7 @@ void DialoguePanelController::check_contract(engine::Scene& scene, ContractRepor
     if (!has_text)
       report.problem(o, type, "the dialogue has no sentence with text: it would end at once, showing nothing");
 
-    for (const StartAnimationDialogue& g : panel._listGameObjectAnim) {
+    for (const StartAnimationDialogue& g : panel.played_on_stage(speakers)) {
       if (!g.Anim()) {
         report.problem(o, type, "an entry of _listGameObjectAnim names no animation player");
         continue;

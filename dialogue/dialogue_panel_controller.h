@@ -2,7 +2,9 @@
 // A dialogue panel: one dialogue, the objects it brings on stage and the panel that follows it. The
 // first time the panel becomes active it hands itself to the scene's dialogue relay (the cut-scene
 // canvas in the opening story, the level canvas elsewhere), which plays its dialogue; a component
-// starts only once, so activating the panel again replays nothing.
+// starts only once, so activating the panel again replays nothing. In a scene that lists its
+// speakers (DialogueSpeakers), the panel writes its short sentences out in full as it starts, and
+// takes the listed speakers as its objects on stage when it names none.
 #include <vector>
 
 #include "dialogue/dialogue.h"
@@ -18,6 +20,7 @@ namespace vetrik {
 
 class ContractReport;
 class CutSceneController;
+class DialogueSpeakers;
 class LevelCanvasController;
 
 class DialoguePanelController : public engine::Component {
@@ -32,6 +35,10 @@ class DialoguePanelController : public engine::Component {
   // Shows the entry's object, moves it unless its position is all zero, and plays "StartAnim" on it
   // when it starts at once.
   void StartGameObjectAnim(const StartAnimationDialogue& g);
+
+  // What the panel plays with the scene's speaker list (none: as written).
+  vetrik::Dialogue played_dialogue(const DialogueSpeakers* speakers) const;
+  std::vector<StartAnimationDialogue> played_on_stage(const DialogueSpeakers* speakers) const;
 
   void start() override;
 

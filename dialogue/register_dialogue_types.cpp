@@ -7,8 +7,10 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/dialogue_controller.h"
 #include "dialogue/dialogue_panel_controller.h"
+#include "dialogue/dialogue_speakers.h"
 #include "dialogue/image_dialogue_controller.h"
 #include "dialogue/sentence.h"
+#include "dialogue/speaker.h"
 #include "dialogue/start_animation_dialogue.h"
 #include "dialogue/vec3.h"
 
@@ -20,7 +22,9 @@ void register_dialogue_types() {
   register_type<Sentence>("Sentence");
   register_type<Dialogue>("Dialogue");
   register_type<StartAnimationDialogue>("StartAnimationDialogue");
+  register_type<Speaker>("Speaker");
   register_type<DialogueController>("DialogueController");
+  register_type<DialogueSpeakers>("DialogueSpeakers");
   register_type<DialoguePanelController>("DialoguePanelController");
   register_type<CutSceneController>("CutSceneController");
   register_type<ContinueButtonDialogue>("ContinueButtonDialogue");

@@ -7,7 +7,8 @@ void Sentence::reflect(engine::TypeBuilder<Sentence>& t) {
       .field("_name", &Sentence::_name)
       .field("_text", &Sentence::_text)
       .field("_anim", &Sentence::_anim)
-      .field("_events", &Sentence::_events);
+      .field("_events", &Sentence::_events)
+      .field("_nameClip", &Sentence::_nameClip);
 }
 
 }  // namespace vetrik

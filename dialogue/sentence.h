@@ -1,6 +1,8 @@
 #pragma once
 // One sentence of a dialogue: who says it and from which side, its text, the clips that play while
-// it is typed and the actions invoked when it begins. A sentence without text is never shown.
+// it is typed and the actions invoked when it begins. A sentence without text is never shown. In a
+// scene that lists its speakers (DialogueSpeakers), a sentence may name only its speaker and, in
+// NameClip, the speaker's clip: its side and clips then follow from the list.
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ class Sentence {
   void Anim(std::vector<AnimationDialogue> value) { _anim = std::move(value); }
   const std::vector<engine::PersistentCall>& Events() const { return _events; }
   void Events(std::vector<engine::PersistentCall> value) { _events = std::move(value); }
+  const std::string& NameClip() const { return _nameClip; }
+  void NameClip(std::string value) { _nameClip = std::move(value); }
 
   static void reflect(engine::TypeBuilder<Sentence>& t);
 
@@ -31,6 +35,7 @@ class Sentence {
   std::string _text;
   std::vector<AnimationDialogue> _anim;
   std::vector<engine::PersistentCall> _events;
+  std::string _nameClip;
 };
 
 }  // namespace vetrik

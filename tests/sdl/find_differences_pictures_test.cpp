@@ -75,7 +75,7 @@ class FindDifferencesPictures : public game_test::GameTest {
 };
 
 TEST_F(FindDifferencesPictures, ThePicturesDifferInEveryRegionAndNowhereElse) {
-  const std::filesystem::path dir = std::filesystem::path(VETRIK_CONTENT_DIR) / "pictures/games/find";
+  const std::filesystem::path dir = std::filesystem::path(VETRIK_CONTENT_DIR) / "pictures/games/differences";
   const Pixels left = rasterize(dir / "gas_field_left.svg");
   const Pixels right = rasterize(dir / "gas_field_right.svg");
   ASSERT_GT(left.width, 0);

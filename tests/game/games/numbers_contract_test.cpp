@@ -7,7 +7,7 @@ namespace {
 using game_test::BrokenContent;
 
 constexpr const char* kLevel = "scenes/level2.yaml";
-constexpr const char* kPanel = "prefabs/chisla_panel.yaml";
+constexpr const char* kPanel = "prefabs/numbers_panel.yaml";
 constexpr const char* kFive = "{_index: 3, _sprite: pictures/games/numbers/number_5.svg}";
 constexpr const char* kTen = "          - {_index: 5, _sprite: pictures/games/numbers/number_10.svg}\n";
 

@@ -8,7 +8,7 @@ namespace {
 using game_test::BrokenContent;
 
 constexpr const char* kLevel = "scenes/level2.yaml";
-constexpr const char* kPanel = "prefabs/word_search_panel.yaml";
+constexpr const char* kPanel = "prefabs/words_panel.yaml";
 
 TEST(WordSearchContentTest, BrokenPuzzlesAndCellsAreReported) {
   const std::vector<BrokenContent> cases = {
