@@ -135,7 +135,7 @@ TEST(PlatformReplay, ARecordingReadsBackAsTheSameEventsInTheReferencePicture) {
   test::TempDir dir("record");
   ReplayRecorder rec;
   std::string error;
-  ASSERT_TRUE(rec.open(dir / "r.txt", 42, written_step(1.0f / 60), 1, error)) << error;
+  ASSERT_TRUE(rec.open(dir / "r.txt", 42, written_step(1.0f / 60), 1, "", error)) << error;
   // A 1280 x 720 output is the reference picture at two thirds.
   rec.add(3, InputEvent::pointer_down({640, 360}), {1280, 720});
   rec.add(3, InputEvent::key_down(Key::Q), {1280, 720});
