@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-TEST(PlatformWordSearchReplay, EveryWordDraggedOutWinsAndTheQuizDialogueFollows) {
+TEST(PlatformWordsReplay, EveryWordDraggedOutWinsAndTheQuizDialogueFollows) {
   test::TempDir dir("word-search");
   std::filesystem::create_directories(dir / "data");
-  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/word_search.txt",
+  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/words.txt",
                                     "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string dump = test::read_text(dir / "dump.yaml");

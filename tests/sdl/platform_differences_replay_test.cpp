@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kReplay = VETRIK_TEST_DATA "/sdl/replays/find_differences.txt";
+constexpr const char* kReplay = VETRIK_TEST_DATA "/sdl/replays/differences.txt";
 // The frame before the replay's last tap.
 constexpr const char* kBeforeLastTap = "3410";
 
@@ -41,7 +41,7 @@ std::string play(const test::TempDir& dir, const std::string& name, std::vector<
   return test::read_text(dir / name);
 }
 
-TEST(PlatformFindDifferencesReplay, TwoTapsWithoutAFindAndOneByTheKeysStillWinIntoTheMazeDialogue) {
+TEST(PlatformDifferencesReplay, TwoTapsWithoutAFindAndOneByTheKeysStillWinIntoTheMazeDialogue) {
   test::TempDir dir("find_differences");
   std::filesystem::create_directories(dir / "data");
 
