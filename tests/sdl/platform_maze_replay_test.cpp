@@ -1,5 +1,5 @@
 // The maze of level 1 as a hand-written replay played by the program offscreen on the real content:
-// the three games before it won, the drill dragged to its first fork and steered on with the arrow
+// the level opened at the maze, the drill dragged to its first fork and steered on with the arrow
 // keys, into a dead end and back out of it, to the gas; the dialogue before the quiz follows.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ std::string dump_after(test::TempDir& dir, const std::string& name, int frames =
 TEST(PlatformMazeReplay, ADeadEndEnteredAndLeftOnTheWayToTheGasStillWinsTheMaze) {
   test::TempDir dir("maze");
   // Between the Down into the dead end and the Up out of it.
-  const std::string dead_end = dump_after(dir, "dead_end", 4030);
+  const std::string dead_end = dump_after(dir, "dead_end", 391);
   EXPECT_NE(dead_end.find("_origin: \"/LabirintGame/Maze/Places/P4_8\""), std::string::npos)
       << "the drill did not go into the dead end";
   EXPECT_NE(dead_end.find("            - [600, -105]\n            - [600, -235]\n          _startWidth"), std::string::npos)

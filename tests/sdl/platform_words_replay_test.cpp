@@ -1,5 +1,5 @@
-// Level 2's word search played by the program offscreen from a replay: the games before it won, a
-// drag that spells nothing, every word dragged out, and the dialogue before the quiz begun.
+// Level 2's word search played by the program offscreen from a replay, the level opened at the game:
+// a drag that spells nothing, every word dragged out, and the dialogue before the quiz begun.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 TEST(PlatformWordsReplay, EveryWordDraggedOutWinsAndTheQuizDialogueFollows) {
-  test::TempDir dir("word-search");
+  test::TempDir dir("words");
   std::filesystem::create_directories(dir / "data");
   const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/words.txt",
                                     "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
