@@ -1,5 +1,5 @@
-// The maze's busiest moment in the real level 1, stepped headless once the games before it are won
-// as a child wins them: the drill steered without a pause along the shortest way to the exit and
+// The maze's busiest moment in the real level 1, the level opened at the maze and stepped headless:
+// the drill steered without a pause along the shortest way to the exit and
 // back again, so that every frame moves it and the trail, and every quarter second it arrives, looks
 // for the point it stands on among all of them and chooses its next step. It turns back one point
 // short of the exit, so the game never ends.

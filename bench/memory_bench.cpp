@@ -15,19 +15,15 @@
 #include "games/pairs/memory_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
-#include "tests/game/level_play.h"
+#include "tests/game/level2_play.h"
 
 namespace {
 
-// Level 2 played to the memory cards and their rules closed: the opening has begun.
+// Level 2 opened at the memory cards and their rules closed: the opening has begun.
 bool reach_the_cards(engine::Harness& h) {
-  if (!h.load_scene(level_play::kLevel2)) return false;
-  h.step();
-  using level_play::Game;
-  return level_play::play_up_to(h, Game::Memory) &&
-         level_play::read_dialogue_until(h, [&] { return level_play::active(h, level_play::panel(Game::Memory)) &&
-                                                         level_play::rules_ready(h); }) &&
-         level_play::close_rules(h);
+  const char* cards = level2_play::panel(level2_play::Game::Memory);
+  return panel_play::open_at(h, level2_play::kLevel2, cards) &&
+         panel_play::step_until(h, [&] { return panel_play::rules_ready(h); }, 60 * 6) && panel_play::close_rules(h);
 }
 
 void BM_MemoryOpeningFrame(benchmark::State& state) {

@@ -1,5 +1,5 @@
-// The minerals game's busiest moment in the real level 1, reached by winning the snow before it and
-// stepped headless: five right links shown and a sixth line being drawn by the held pointer across
+// The minerals game's busiest moment in the real level 1, the level opened at the game and stepped
+// headless: five right links shown and a sixth line being drawn by the held pointer across
 // the board. Each iteration is one whole headless frame (the engine's frame with the draw list); the
 // counter allocs_per_frame counts heap allocations during the measured frames.
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ void BM_MineralsFrameSixLines(benchmark::State& state) {
   engine::Harness& h = *level;
   auto& game = minerals_play::game(h);
   for (int pair = 1; pair < game.KolvoPar(); ++pair)
-    level_play::drag(h, minerals_play::picture(h, pair), minerals_play::caption(h, pair));
+    panel_play::drag(h, minerals_play::picture(h, pair), minerals_play::caption(h, pair));
   h.pointer_down(minerals_play::picture(h, game.KolvoPar())->world_position());
   h.step();
   h.step(60);

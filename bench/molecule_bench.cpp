@@ -9,18 +9,18 @@
 #include "games/lines/molekula_gaz_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
-#include "tests/game/level_play.h"
+#include "tests/game/level2_play.h"
 
 namespace {
 
 void BM_MoleculeFrameFourLines(benchmark::State& state) {
-  const auto level = bench::level2_at(level_play::Game::Molecule, state);
+  const auto level = bench::level2_at(level2_play::Game::Molecule, state);
   if (!level) return;
   engine::Harness& h = *level;
   auto& game = *h.component<vetrik::MolekulaGazGameController>("/MolekulaGazGame");
-  engine::SceneObject* c = level_play::atom_picture(h, level_play::Atom::Central);
+  engine::SceneObject* c = level2_play::atom_picture(h, level2_play::Atom::Central);
   for (int k = 0; k < 3; ++k) {
-    engine::SceneObject* partner = level_play::atom_picture(h, level_play::Atom::Partner, k);
+    engine::SceneObject* partner = level2_play::atom_picture(h, level2_play::Atom::Partner, k);
     h.pointer_down(c->world_position());
     h.step();
     h.pointer_up(partner->world_position());

@@ -14,12 +14,12 @@
 #include "games/choice/chislo_image_controller.h"
 #include "level/level_canvas_controller.h"
 #include "platform/headless/harness.h"
-#include "tests/game/level_play.h"
+#include "tests/game/level2_play.h"
 
 namespace {
 
 void BM_NumbersTapping(benchmark::State& state) {
-  const auto level = bench::level2_at(level_play::Game::Numbers, state);
+  const auto level = bench::level2_at(level2_play::Game::Numbers, state);
   if (!level) return;
   engine::Harness& h = *level;
   auto& game = *h.component<vetrik::ChislaGameController>("/ChislaGame");

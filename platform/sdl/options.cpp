@@ -64,9 +64,10 @@ bool parse_options(int argc, const char* const* argv, ProgramOptions& out, std::
       continue;
     }
 
-    static const std::vector<std::string_view> valued = {"--scene", "--size", "--seed", "--data-dir", "--content",
-                                                         "--font", "--frames", "--screenshot", "--record",
-                                                         "--replay", "--dump", "--timings"};
+    static const std::vector<std::string_view> valued = {"--scene",  "--panel",      "--size",   "--seed",
+                                                         "--data-dir", "--content", "--font",   "--frames",
+                                                         "--screenshot", "--record", "--replay", "--dump",
+                                                         "--timings"};
     bool known = false;
     for (auto v : valued) known = known || v == name;
     if (!known) {
@@ -93,6 +94,8 @@ bool parse_options(int argc, const char* const* argv, ProgramOptions& out, std::
         return false;
       }
       out.scene_given = true;
+    } else if (name == "--panel") {
+      out.panel = v;
     } else if (name == "--size") {
       if (!parse_size(value, out.width, out.height)) {
         error = "--size takes WIDTHxHEIGHT (for example 1280x720), not '" + v + "'";
@@ -155,6 +158,8 @@ std::string usage_text(std::string_view program) {
          "\n"
          "Game:\n"
          "  --scene N             start at scene N of the build list (default 0)\n"
+         "  --panel NAME          open that scene (a level) at its panel NAME, as if the panels before\n"
+         "                        it had been played: LabirintGame, MazeDialoguePanel, EndGamePanel\n"
          "  --seed N              the random seed (default: a new one each run; 1 when headless)\n"
          "  --content DIR         the content folder (default: the one beside the program or the build's)\n"
          "  --font FILE           the font of texts that name none (default: the build's setting\n"

@@ -19,6 +19,8 @@ struct ProgramOptions {
   std::string font;
   int scene = 0;
   bool scene_given = false;
+  // The panel of the first scene (a level) to open it at; empty: as the scene starts.
+  std::string panel;
   WindowMode window_mode = WindowMode::Windowed;
   // The window's size in window coordinates.
   int width = 1280;

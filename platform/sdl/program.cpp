@@ -232,6 +232,20 @@ int Program::run() {
   if (!options_.scene_given && !player)
     while (scene_index + 1 < scene_count && !engine.scenes().has_scene(scene_index)) ++scene_index;
   if (!engine.scenes().load_now(scene_index)) return 1;  // the scene manager has said why
+  // Opened at a panel before its first frame, so that it starts there.
+  std::string panel = options_.panel;
+  std::string panel_source = "--panel " + panel;
+  if (panel.empty() && player && !options_.scene_given && !player->replay().panel.empty()) {
+    panel = player->replay().panel;
+    panel_source = options_.replay.string() + ":" + std::to_string(player->replay().panel_line);
+  }
+  if (!panel.empty()) {
+    if (!panel_opener_) error = "this program opens no scene at a panel";
+    if (!panel_opener_ || !panel_opener_(*engine.scene(), panel, error)) {
+      err_ << "vetrik: " << panel_source << ": " << error << '\n';
+      return 2;
+    }
+  }
   if (!options_.timings.empty()) {
     if (!timings.open(options_.timings, error)) return fail(error);
     engine.scenes().add_request_listener([&](int build_index) { timings.load_requested(frame, build_index); });
@@ -245,7 +259,7 @@ int Program::run() {
   host->prefetch(*engine.scene());
 
   ReplayRecorder recorder;
-  if (!options_.record.empty() && !recorder.open(options_.record, seed, step, scene_index, error)) return fail(error);
+  if (!options_.record.empty() && !recorder.open(options_.record, seed, step, scene_index, panel, error)) return fail(error);
 
   // --- the main loop ---
   SdlInput input;
@@ -291,7 +305,7 @@ int Program::run() {
 
     const bool last_frame = closing || app.quit_requested() ||
                             (options_.frames > 0 && frames_run_ >= options_.frames) ||
-                            (player && options_.frames == 0 && frame >= player->last_frame());
+                            (player && options_.frames == 0 && player->over(frame));
     const std::vector<std::string> shots = window->take_screenshots();
     const bool final_shot = last_frame && !options_.screenshot.empty();
     // A frame that drew nothing new left the picture shown, which a GPU cannot read back.

@@ -12,16 +12,18 @@
 // step, so that its replay reproduces it exactly.
 //
 // The run stops after the frame in which the window was closed, the game quit, --frames was
-// reached, or (without --frames) a replay's input was used up.
+// reached, or (without --frames) a replay's input was used up and its waits met.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 #include "platform/sdl/options.h"
 
 namespace engine {
 
 class EngineHost;
+class Scene;
 class SdlWindow;
 
 class Program {
@@ -29,8 +31,15 @@ class Program {
   // Messages for the user go to err.
   explicit Program(ProgramOptions options, std::ostream& err);
 
-  // Runs until the run stops; the exit code: 0, or 1 when something could not be started or read.
+  // Runs until the run stops; the exit code: 0, 1 when something could not be started or read, 2 when
+  // the first scene cannot be opened at the panel asked for.
   int run();
+
+  // Opens the first scene at a panel (--panel, a replay's panel line) before its first frame; false,
+  // saying why, when it cannot. The program, which knows the game, gives it; without one a panel is
+  // refused.
+  using PanelOpener = std::function<bool(Scene& scene, const std::string& panel, std::string& error)>;
+  void set_panel_opener(PanelOpener opener) { panel_opener_ = std::move(opener); }
 
   // Called at the start of each frame, before its events are read, with the frame's number (from 1);
   // host() and window() are valid then. For tests that drive the window with SDL events.
@@ -48,6 +57,7 @@ class Program {
   ProgramOptions options_;
   std::ostream& err_;
   std::function<void(std::uint64_t)> hook_;
+  PanelOpener panel_opener_;
   EngineHost* host_ = nullptr;
   SdlWindow* window_ = nullptr;
   std::uint64_t frames_run_ = 0;

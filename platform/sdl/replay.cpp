@@ -100,8 +100,9 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
   auto fail = [&](int line, const std::string& message) {
     errors.push_back("line " + std::to_string(line) + ": " + message);
   };
-  bool has_seed = false, has_step = false, has_scene = false, missing_reported = false;
+  bool has_seed = false, has_step = false, has_scene = false, has_panel = false, missing_reported = false;
   bool ended = false;
+  // The last frame written: absolute before the first wait, counted from the last wait after it.
   std::uint64_t last_frame = 0;
   int line_no = 0;
   std::vector<std::string> tok;
@@ -134,12 +135,12 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
     if (tok.empty() || tok[0][0] == '#') continue;
 
     // Header lines.
-    if (tok[0] == "seed" || tok[0] == "step" || tok[0] == "scene") {
-      if (!out.events.empty() || ended) {
+    if (tok[0] == "seed" || tok[0] == "step" || tok[0] == "scene" || tok[0] == "panel") {
+      if (!out.events.empty() || !out.waits.empty() || ended) {
         fail(line_no, "'" + tok[0] + "' must come before the events");
         continue;
       }
-      bool& seen = tok[0] == "seed" ? has_seed : tok[0] == "step" ? has_step : has_scene;
+      bool& seen = tok[0] == "seed" ? has_seed : tok[0] == "step" ? has_step : tok[0] == "scene" ? has_scene : has_panel;
       if (seen) {
         fail(line_no, "a second '" + tok[0] + "' line");
         continue;
@@ -158,34 +159,74 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
           fail(line_no, "the step must be a number of seconds above 0 and at most 1, not '" + tok[1] + "'");
           continue;
         }
-      } else if (!parse_number(tok[1], out.scene) || out.scene < 0) {
-        fail(line_no, "the scene must be a build number (0, 1, ...), not '" + tok[1] + "'");
-        continue;
+      } else if (tok[0] == "scene") {
+        if (!parse_number(tok[1], out.scene) || out.scene < 0) {
+          fail(line_no, "the scene must be a build number (0, 1, ...), not '" + tok[1] + "'");
+          continue;
+        }
+      } else {
+        if (!has_scene) {
+          fail(line_no, "'panel' names a panel of the scene: the 'scene' line comes before it");
+          continue;
+        }
+        if (tok[1].empty()) {
+          fail(line_no, "the panel's name is empty");
+          continue;
+        }
+        out.panel = tok[1];
+        out.panel_line = line_no;
       }
       seen = true;
       continue;
     }
 
-    // Events: frame, kind, arguments.
-    std::uint64_t frame = 0;
-    if (!parse_number(tok[0], frame)) {
-      fail(line_no, "expected a frame number or 'seed', 'step' or 'scene', not '" + tok[0] + "'");
-      continue;
-    }
-    if (frame == 0) {
-      fail(line_no, "frames count from 1");
-      continue;
-    }
     if (!missing_reported && (!has_seed || !has_step)) {
       fail(line_no, std::string("the ") + (!has_seed ? "seed" : "step") + " must be given before the first event");
       missing_reported = true;
     }
-    if (frame < last_frame) {
-      fail(line_no, "frame " + std::to_string(frame) + " comes after frame " + std::to_string(last_frame));
-      continue;
-    }
     if (ended) {
       fail(line_no, "nothing may follow the end line");
+      continue;
+    }
+
+    // Waits: "@ OBJECT".
+    if (tok[0] == "@") {
+      if (tok.size() != 2) {
+        fail(line_no, "'@' takes OBJECT, the object to wait for");
+        continue;
+      }
+      if (tok[1].empty()) {
+        fail(line_no, "an object name is empty");
+        continue;
+      }
+      out.waits.push_back({tok[1], out.events.size(), line_no});
+      last_frame = 0;
+      continue;
+    }
+
+    // Events: frame (or +frames after the wait before), kind, arguments.
+    const bool counted = tok[0][0] == '+';
+    std::uint64_t frame = 0;
+    if (!parse_number(std::string_view(tok[0]).substr(counted ? 1 : 0), frame)) {
+      fail(line_no, "expected a frame number, '+N', '@' or 'seed', 'step', 'scene' or 'panel', not '" + tok[0] + "'");
+      continue;
+    }
+    if (counted && out.waits.empty()) {
+      fail(line_no, "'" + tok[0] + "' counts frames from a wait: an '@ OBJECT' line comes before it");
+      continue;
+    }
+    if (!counted && !out.waits.empty()) {
+      fail(line_no, "after the wait of line " + std::to_string(out.waits.back().line) +
+                        ", frames count from it: write +N, not '" + tok[0] + "'");
+      continue;
+    }
+    if (frame == 0) {
+      fail(line_no, counted ? "frames after a wait count from +1" : "frames count from 1");
+      continue;
+    }
+    if (frame < last_frame) {
+      const std::string plus = counted ? "+" : "";
+      fail(line_no, "frame " + plus + std::to_string(frame) + " comes after frame " + plus + std::to_string(last_frame));
       continue;
     }
     if (tok.size() < 2) {
@@ -193,12 +234,14 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
       continue;
     }
     last_frame = frame;
+    const int wait = counted ? static_cast<int>(out.waits.size()) - 1 : -1;
     if (tok[1] == "end") {
       if (tok.size() != 2) {
         fail(line_no, "'end' takes nothing after it");
         continue;
       }
       out.end_frame = frame;
+      out.end_wait = wait;
       ended = true;
       continue;
     }
@@ -216,6 +259,7 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
     }
     ReplayEvent e;
     e.frame = frame;
+    e.wait = wait;
     e.kind = kind->kind;
     e.line = line_no;
     const bool pointer = e.kind == ReplayEvent::Kind::PointerDown || e.kind == ReplayEvent::Kind::PointerMove ||
@@ -274,7 +318,8 @@ float written_step(float step) {
 
 // --- recording ---
 
-bool ReplayRecorder::open(const fs::path& file, std::uint32_t seed, float step, int scene, std::string& error) {
+bool ReplayRecorder::open(const fs::path& file, std::uint32_t seed, float step, int scene, const std::string& panel,
+                          std::string& error) {
   file_ = file;
   out_.open(file, std::ios::binary | std::ios::trunc);
   if (!out_) {
@@ -282,6 +327,10 @@ bool ReplayRecorder::open(const fs::path& file, std::uint32_t seed, float step, 
     return false;
   }
   out_ << kReplayHeader << "\nseed " << seed << "\nstep " << format_step(step) << "\nscene " << scene << '\n';
+  if (!panel.empty()) {
+    const bool spaced = panel.find_first_of(" \t") != std::string::npos;
+    out_ << "panel " << (spaced ? "\"" + panel + "\"" : panel) << '\n';
+  }
   out_.flush();
   return true;
 }
@@ -321,8 +370,10 @@ bool ReplayRecorder::finish(std::uint64_t last_frame, std::string& error) {
 // --- playing ---
 
 ReplayPlayer::ReplayPlayer(Replay replay, std::string label) : replay_(std::move(replay)), label_(std::move(label)) {
-  last_frame_ = replay_.end_frame;
-  for (const ReplayEvent& e : replay_.events) last_frame_ = std::max(last_frame_, e.frame + extent(e.kind));
+  // What comes after a wait is placed once the wait is met.
+  if (replay_.end_wait < 0) last_frame_ = replay_.end_frame;
+  for (const ReplayEvent& e : replay_.events)
+    if (e.wait < 0) last_frame_ = std::max(last_frame_, e.frame + extent(e.kind));
 }
 
 namespace {
@@ -376,11 +427,49 @@ bool ReplayPlayer::expand(const ReplayEvent& e, Scene* scene, Vec2 output_size, 
   return true;
 }
 
+bool ReplayPlayer::look_for(const ReplayWait& wait, std::uint64_t frame, Scene* scene, bool& met,
+                            std::string& error) {
+  if (waiting_since_ == 0) waiting_since_ = frame;
+  SceneObject* o = scene ? find_object(*scene, wait.object) : nullptr;
+  met = o && o->active_in_hierarchy();
+  if (met) {
+    // The frame before this one made it active (or it was already, after the line before).
+    const std::uint64_t anchor = frame - 1;
+    anchors_.push_back(anchor);
+    last_line_frame_ = anchor;
+    waiting_since_ = 0;
+    if (replay_.end_wait == static_cast<int>(anchors_.size()) - 1)
+      last_frame_ = std::max(last_frame_, anchor + replay_.end_frame);
+    return true;
+  }
+  const auto limit = static_cast<std::uint64_t>(std::ceil(kWaitLimitSeconds / replay_.step));
+  if (frame - waiting_since_ < limit) return true;
+  error = label_ + ":" + std::to_string(wait.line) + ": '" + wait.object + "' was not active by frame " +
+          std::to_string(frame) + ", " + format_float(kWaitLimitSeconds) + " s (" + std::to_string(limit) +
+          " frames) after the wait began at frame " + std::to_string(waiting_since_);
+  return false;
+}
+
 bool ReplayPlayer::input_for(std::uint64_t frame, Scene* scene, Vec2 output_size, std::vector<InputEvent>& out,
                              std::string& error) {
-  // What earlier lines put in this frame goes first, then this frame's own lines in file order.
-  while (next_ < replay_.events.size() && replay_.events[next_].frame <= frame) {
-    if (!expand(replay_.events[next_], scene, output_size, error)) return false;
+  // What earlier lines put in this frame goes first, then this frame's own lines in file order. A
+  // wait holds back every line after it; it is looked at from the frame after the line before it,
+  // which then has had its frame.
+  for (;;) {
+    if (anchors_.size() < replay_.waits.size() && replay_.waits[anchors_.size()].first_event == next_) {
+      if (frame <= last_line_frame_) break;
+      bool met = false;
+      if (!look_for(replay_.waits[anchors_.size()], frame, scene, met, error)) return false;
+      if (!met) break;
+      continue;
+    }
+    if (next_ >= replay_.events.size()) break;
+    ReplayEvent e = replay_.events[next_];
+    if (e.wait >= 0) e.frame += anchors_[static_cast<std::size_t>(e.wait)];
+    if (e.frame > frame) break;
+    if (!expand(e, scene, output_size, error)) return false;
+    last_line_frame_ = e.frame;
+    last_frame_ = std::max(last_frame_, e.frame + extent(e.kind));
     ++next_;
   }
   auto [first, last] = scheduled_.equal_range(frame);

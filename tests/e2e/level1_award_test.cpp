@@ -41,21 +41,21 @@ class Level1Award : public game_test::GameTest, public ::testing::WithParamInter
         << level1_play::panel(g) << ": the restart panel never came";
     ASSERT_TRUE(h.tap("RestartButton"));
     h.step();
-    ASSERT_TRUE(level_play::close_rules(h));
+    ASSERT_TRUE(panel_play::close_rules(h));
     auto* game = h.component<vetrik::GameController>(level1_play::panel(g));
     ASSERT_TRUE(step_until([&] { return !game->DoNot(); }));
   }
   void win(Game g) { ASSERT_TRUE(level1_play::win(h, g)) << level1_play::panel(g) << " was not won"; }
   void miss_heaps(int n) {
-    for (int k = 0; k < n; ++k) ASSERT_TRUE(find_play::open(h, find_play::heap_where(h, false)));
+    for (int k = 0; k < n; ++k) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
   }
   void miss_differences(int n) {
     for (int k = 0; k < n; ++k) {
-      h.tap(find_differences_play::miss_point(h));
+      h.tap(differences_play::miss_point(h));
       h.step_seconds(1.1f);
     }
   }
-  int logos_shown() { return level_play::logos_shown(h); }
+  int logos_shown() { return panel_play::logos_shown(h); }
 };
 
 TEST_P(Level1Award, TheMistakesOfEveryGameAddUpToTheAward) {
@@ -88,10 +88,10 @@ TEST_P(Level1Award, TheMistakesOfEveryGameAddUpToTheAward) {
   ASSERT_NO_FATAL_FAILURE(win(Game::Maze));
 
   ASSERT_NO_FATAL_FAILURE(start(Game::Quiz));
-  ASSERT_TRUE(level_play::play_quiz(h, run.quiz_mistakes));
+  ASSERT_TRUE(quiz_play::win(h, run.quiz_mistakes));
 
   ASSERT_TRUE(step_until([&] { return active("/EndDialoguePanel"); }));
-  ASSERT_TRUE(level_play::read_dialogue_until(h, [&] { return active("/LevelMainCanvas/EndGamePanel"); }))
+  ASSERT_TRUE(panel_play::read_dialogue_until(h, [&] { return active("/LevelMainCanvas/EndGamePanel"); }))
       << "the closing dialogue never led to the award";
   h.step_seconds(4.0f);  // the logos come in one after another
   EXPECT_EQ(canvas().KolOshibok(), run.mistakes);

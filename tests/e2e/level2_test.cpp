@@ -10,11 +10,11 @@
 #include "app/level_image_controller.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
-#include "game/level_play.h"
+#include "game/level2_play.h"
 
 namespace {
 
-namespace play = level_play;
+namespace play = level2_play;
 namespace scenes = vetrik::scenes;
 using play::Game;
 
@@ -33,11 +33,11 @@ class Level2 : public game_test::GameTest {
   }
   void closing_dialogue_to_the_award() {
     ASSERT_TRUE(step_until([&] { return active("/EndDialoguePanel"); }));
-    ASSERT_TRUE(play::read_dialogue_until(h, [&] { return active("/LevelMainCanvas/EndGamePanel"); }))
+    ASSERT_TRUE(panel_play::read_dialogue_until(h, [&] { return active("/LevelMainCanvas/EndGamePanel"); }))
         << "the closing dialogue never led to the award";
     h.step_seconds(4.0f);  // the logos come in one after another
   }
-  int logos_shown() { return level_play::logos_shown(h); }
+  int logos_shown() { return panel_play::logos_shown(h); }
 };
 
 TEST_F(Level2, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndLevel3Open) {
@@ -57,11 +57,11 @@ TEST_F(Level2, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndLevel3Open) 
   ASSERT_NO_FATAL_FAILURE(dialogue_then("/MemoryDialoguePanel", Game::Memory));
   ASSERT_TRUE(play::win_memory(h));
   ASSERT_NO_FATAL_FAILURE(dialogue_then("/WordsDialoguePanel", Game::Words));
-  ASSERT_TRUE(play::win_word_search(h));
+  ASSERT_TRUE(play::win_words(h));
   ASSERT_NO_FATAL_FAILURE(dialogue_then("/QuizDialoguePanel", Game::Quiz));
-  ASSERT_GE(play::quiz(h).voprosy_random().size(), 6u);
-  ASSERT_LE(play::quiz(h).voprosy_random().size(), 8u);
-  ASSERT_TRUE(play::play_quiz(h));
+  ASSERT_GE(quiz_play::quiz(h).voprosy_random().size(), 6u);
+  ASSERT_LE(quiz_play::quiz(h).voprosy_random().size(), 8u);
+  ASSERT_TRUE(quiz_play::win(h));
   ASSERT_NO_FATAL_FAILURE(closing_dialogue_to_the_award());
   EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
   EXPECT_EQ(canvas().KolOshibok(), 0);
@@ -94,7 +94,7 @@ TEST_F(Level2, MistakesOfTwoGamesAddUpToALowerAward) {
   }
   EXPECT_EQ(canvas().KolOshibok(), 1);
   ASSERT_TRUE(play::start_game(h, Game::Quiz));
-  ASSERT_TRUE(play::play_quiz(h, 4));
+  ASSERT_TRUE(quiz_play::win(h, 4));
   ASSERT_NO_FATAL_FAILURE(closing_dialogue_to_the_award());
   EXPECT_EQ(canvas().KolOshibok(), 5);
   EXPECT_TRUE(canvas().EstRestart());

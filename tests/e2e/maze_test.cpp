@@ -1,14 +1,14 @@
 // The maze of level 1 from the real content, through the headless harness, as a child meets it: the
-// three games before it won and the dialogue read, the rules closed with Return, the drill steered by
-// the arrow keys to the gas, and the dialogue after it read on to the quiz; and the minute running
-// out, the restart confirmed, and the maze won the second time.
+// level opened at the maze, the rules closed with Return, the drill steered by the arrow keys to the
+// gas, and the dialogue after it read on to the quiz; and the minute running out, the restart
+// confirmed, and the maze won the second time.
 #include <gtest/gtest.h>
 
 #include "app/camera_crop.h"
 #include "engine/render/line_renderer.h"
 #include "game/game_test.h"
 #include "game/level1_play.h"
-#include "game/level_play.h"
+#include "game/level2_play.h"
 #include "game/maze_play.h"
 #include "level/level_canvas_controller.h"
 
@@ -23,7 +23,6 @@ class RealMaze : public game_test::GameTest {
  protected:
   RealMaze() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(load(level1_play::kLevel1));
     ASSERT_TRUE(level1_play::reach(h, Game::Maze)) << "the maze's rules never came";
   }
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
@@ -46,8 +45,8 @@ TEST_F(RealMaze, TheMinuteRunningOutBringsTheRestartAndTheMazeIsWonAfterIt) {
   EXPECT_FALSE(active(mp::kGame));
   EXPECT_TRUE(active("/LevelMainCanvas/RestartGamePanel/Panel/MessageVremia")) << "the restart says the time ran out";
   ASSERT_TRUE(h.tap("RestartButton"));
-  ASSERT_TRUE(step_until([&] { return level_play::rules_ready(h); }, 60 * 6));
-  ASSERT_TRUE(level_play::close_rules(h));
+  ASSERT_TRUE(step_until([&] { return panel_play::rules_ready(h); }, 60 * 6));
+  ASSERT_TRUE(panel_play::close_rules(h));
   ASSERT_TRUE(step_until([&] { return !mp::game(h).DoNot(); }, 60 * 6));
   EXPECT_EQ(mp::runner(h).line_renderer()->position_count(), 1);
   EXPECT_EQ(mp::runner(h).origin(), h.find("/LabirintGame/Maze/Places/Start"));

@@ -1,6 +1,6 @@
-// The memory cards of level 2 from the real content, through the headless harness: the games before
-// them won and the dialogue read to the rules, every pair found for the dialogue before the word
-// search, and three wrong pairs for the restart panel and a fresh deal.
+// The memory cards of level 2 from the real content, through the headless harness: the level opened
+// at the cards and their rules closed, every pair found for the dialogue before the word search, and
+// three wrong pairs for the restart panel and a fresh deal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,7 @@
 #include "engine/io/key.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
-#include "game/level_play.h"
+#include "game/level2_play.h"
 #include "games/pairs/card_image_controller.h"
 #include "games/pairs/memory_game_controller.h"
 #include "level/level_canvas_controller.h"
@@ -27,15 +27,13 @@ class RealMemory : public game_test::GameTest {
 
   vetrik::MemoryGameController& game() { return *h.component<vetrik::MemoryGameController>("/MemoryGame"); }
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
-  std::vector<CardImageController*> cards() { return level_play::cards(h); }
-  // Level 2 up to its memory cards taking input: the games before them won, the dialogue read with
-  // Space as a child does, the rules closed with Return, the opening (every picture on show, then
-  // face down) over.
+  std::vector<CardImageController*> cards() { return level2_play::cards(h); }
+  // Level 2 opened at its memory cards, on to their taking input: the rules closed with Return, the
+  // opening (every picture on show, then face down) over.
   void reach_the_cards() {
-    ASSERT_NO_FATAL_FAILURE(load(level_play::kLevel2));
-    ASSERT_TRUE(level_play::reach(h, level_play::Game::Memory)) << "the memory cards never took input";
+    ASSERT_TRUE(level2_play::reach(h, level2_play::Game::Memory)) << "the memory cards never took input";
   }
-  void turn(CardImageController* card, float seconds) { ASSERT_TRUE(level_play::turn(h, card, seconds)); }
+  void turn(CardImageController* card, float seconds) { ASSERT_TRUE(level2_play::turn(h, card, seconds)); }
   std::string shown(CardImageController* card) {
     const auto& sprite = card->object().get_component<engine::Image>()->sprite();
     return sprite ? sprite->path() : std::string();
@@ -63,7 +61,7 @@ TEST_F(RealMemory, EveryPairFoundWithoutAMistakeLeadsToTheWordSearchDialogue) {
 
 TEST_F(RealMemory, ThreeWrongPairsBringTheRestartPanelAndConfirmingDealsAgain) {
   ASSERT_NO_FATAL_FAILURE(reach_the_cards());
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(level_play::wrong_pair(h));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(level2_play::wrong_pair(h));
   ASSERT_TRUE(step_until([&] { return active(kRestart); }));
   EXPECT_FALSE(active("/MemoryGame"));
   ASSERT_TRUE(h.tap("RestartButton"));
@@ -71,7 +69,7 @@ TEST_F(RealMemory, ThreeWrongPairsBringTheRestartPanelAndConfirmingDealsAgain) {
   EXPECT_TRUE(active("/MemoryGame"));
   EXPECT_TRUE(canvas().EstRestart());
   EXPECT_EQ(canvas().KolOshibok(), 3);
-  ASSERT_TRUE(step_until([&] { return level_play::rules_ready(h); }));
+  ASSERT_TRUE(step_until([&] { return panel_play::rules_ready(h); }));
   for (CardImageController* c : cards()) {
     EXPECT_FALSE(c->EstVybran());
     EXPECT_EQ(shown(c), "pictures/games/memory/card_back.svg");

@@ -1,6 +1,6 @@
-// The minerals game as a child plays it in the real level 1: reached by winning the snow before it,
-// a wrong link and a second one to the restart panel, a fresh deal after «Ещё раз», then every
-// picture linked to its name, the dialogue before the differences and on to that game.
+// The minerals game as a child plays it in the real level 1, the level opened at the game: a wrong
+// link and a second one to the restart panel, a fresh deal after «Ещё раз», then every picture linked
+// to its name, the dialogue before the differences and on to that game.
 #include <gtest/gtest.h>
 
 #include "app/camera_crop.h"
@@ -48,17 +48,16 @@ class RealMinerals : public game_test::GameTest {
 };
 
 TEST_F(RealMinerals, TwoWrongLinksRestartItAndAllSixRightOnesLeadToTheDifferences) {
-  load(level1_play::kLevel1);
   ASSERT_TRUE(level1_play::reach(h, Game::Minerals)) << "the minerals' rules never came after the snow";
   ASSERT_EQ(game().KolvoPar(), 6);
   expect_fresh();
 
-  level_play::drag(h, picture(h, 1), caption(h, 2));
+  panel_play::drag(h, picture(h, 1), caption(h, 2));
   h.step_seconds(1.1f);
   EXPECT_EQ(canvas().GetKolvoOshibok(), 1);
   EXPECT_EQ(lines(), 0) << "the red line stayed";
   EXPECT_TRUE(active(kPanel));
-  level_play::drag(h, caption(h, 3), picture(h, 4));
+  panel_play::drag(h, caption(h, 3), picture(h, 4));
   ASSERT_TRUE(step_until([&] { return active(kRestart); }, 600)) << "the second mistake did not restart";
   EXPECT_FALSE(active(kPanel));
 

@@ -1,6 +1,6 @@
-// The gas molecule as a child plays it in the real level 2: reached through the opening dialogue,
-// four right links to the dialogue before the numbers and on to that game, and two wrong links to the
-// restart panel and a fresh game after «Ещё раз».
+// The gas molecule as a child plays it in the real level 2, the level opened at the game: four right
+// links to the dialogue before the numbers and on to that game, and two wrong links to the restart
+// panel and a fresh game after «Ещё раз».
 #include <gtest/gtest.h>
 
 #include "game/games/molecule_fixture.h"
@@ -24,7 +24,7 @@ TEST_F(MoleculeGame, FourRightLinksLeadToTheNumbersDialogueAndOnToTheNumbers) {
   EXPECT_FALSE(active(kGame));
   EXPECT_TRUE(lines().empty());
   EXPECT_EQ(canvas().KolOshibok(), 0);
-  EXPECT_TRUE(level_play::start_game(h, level_play::Game::Numbers)) << "the numbers never came";
+  EXPECT_TRUE(level2_play::start_game(h, level2_play::Game::Numbers)) << "the numbers never came";
 }
 
 TEST_F(MoleculeGame, TwoWrongLinksRestartTheGameAfresh) {

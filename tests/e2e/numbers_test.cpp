@@ -1,7 +1,7 @@
 // The numbers game of level 2 as a child meets it, from the real content through the headless
-// harness: the molecule before it won and the dialogue read, the rules closed, the tiles tapped from
-// the smallest number to the largest up to the dialogue before the memory cards, and the one mistake
-// that brings the restart panel and a new layout.
+// harness: the level opened at the game, the rules closed, the tiles tapped from the smallest number
+// to the largest up to the dialogue before the memory cards, and the one mistake that brings the
+// restart panel and a new layout.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
-#include "game/level_play.h"
+#include "game/level2_play.h"
 #include "games/choice/chisla_game_controller.h"
 #include "level/level_canvas_controller.h"
 
@@ -26,12 +26,11 @@ class RealNumbers : public game_test::GameTest {
 
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
   vetrik::ChislaGameController& game() { return *h.component<vetrik::ChislaGameController>(kGame); }
-  // Level 2 up to its numbers game being playable: the molecule before it won.
+  // Level 2 opened at its numbers game, on to the game being playable.
   void reach_the_numbers() {
-    ASSERT_NO_FATAL_FAILURE(load(level_play::kLevel2));
-    ASSERT_TRUE(level_play::reach(h, level_play::Game::Numbers)) << "the numbers' rules never came";
+    ASSERT_TRUE(level2_play::reach(h, level2_play::Game::Numbers)) << "the numbers' rules never came";
   }
-  std::vector<engine::SceneObject*> tiles_in_order() { return level_play::tiles_in_order(h); }
+  std::vector<engine::SceneObject*> tiles_in_order() { return level2_play::tiles_in_order(h); }
   std::string picture(engine::SceneObject& tile) { return tile.child(1)->get_component<engine::Image>()->sprite()->path(); }
 };
 
@@ -51,7 +50,7 @@ TEST_F(RealNumbers, TheTilesTappedFromOneToTenWinAndTheLevelGoesOnToTheMemoryCar
   EXPECT_FALSE(active(kRestart));
   EXPECT_EQ(canvas().KolOshibok(), 0);
   EXPECT_TRUE(active("/MemoryDialoguePanel"));
-  EXPECT_TRUE(level_play::start_game(h, level_play::Game::Memory)) << "the memory cards never came";
+  EXPECT_TRUE(level2_play::start_game(h, level2_play::Game::Memory)) << "the memory cards never came";
 }
 
 TEST_F(RealNumbers, OneTapOutOfOrderBringsTheRestartPanelAndConfirmingLaysTheNumbersAgain) {
@@ -70,7 +69,7 @@ TEST_F(RealNumbers, OneTapOutOfOrderBringsTheRestartPanelAndConfirmingLaysTheNum
   h.step();
   EXPECT_TRUE(active(kGame));
   EXPECT_TRUE(canvas().EstRestart());
-  ASSERT_TRUE(level_play::close_rules(h));
+  ASSERT_TRUE(panel_play::close_rules(h));
   EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/KolvoText"), "0/1");
   for (engine::SceneObject* tile : game().chisla_image())
     EXPECT_EQ(tile->get_component<engine::Image>()->color(), engine::Color{}) << tile->path();

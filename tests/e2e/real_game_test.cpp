@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "game/game_test.h"
 #include "game/level1_play.h"
-#include "game/level_play.h"
+#include "game/level2_play.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/choice/vopros.h"
 #include "level/level_canvas_controller.h"
@@ -44,21 +44,21 @@ class RealGame : public game_test::GameTest {
     ASSERT_TRUE(step_until([&] { return active(object); })) << object;
     ASSERT_TRUE(h.tap(object)) << object;
   }
-  bool read_dialogue_until(const std::function<bool()>& done) { return level_play::read_dialogue_until(h, done); }
-  vetrik::ViktorinaController& quiz() { return level_play::quiz(h); }
+  bool read_dialogue_until(const std::function<bool()>& done) { return panel_play::read_dialogue_until(h, done); }
+  vetrik::ViktorinaController& quiz() { return quiz_play::quiz(h); }
   int slot(bool right) {
-    const int k = level_play::answer_slot(h, right);
+    const int k = quiz_play::answer_slot(h, right);
     EXPECT_GE(k, 0) << "no " << (right ? "right" : "wrong") << " answer on show";
     return k < 0 ? 0 : k;
   }
-  void close_rules() { ASSERT_TRUE(level_play::close_rules(h)); }
-  void answer(bool right) { ASSERT_TRUE(level_play::answer(h, right)); }
+  void close_rules() { ASSERT_TRUE(panel_play::close_rules(h)); }
+  void answer(bool right) { ASSERT_TRUE(quiz_play::answer(h, right)); }
   // Level 1 from its first sentence: the games before the quiz won, the quiz with the mistakes
   // asked for (three more make it start again), the closing dialogue, the award.
   void play_level1(int mistakes) {
     ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel); }, 600));
-    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Quiz)) << "the quiz's rules never came";
-    ASSERT_TRUE(level_play::play_quiz(h, mistakes)) << "the quiz does not end";
+    ASSERT_TRUE(level1_play::reach_through(h, level1_play::Game::Quiz)) << "the quiz's rules never came";
+    ASSERT_TRUE(quiz_play::win(h, mistakes)) << "the quiz does not end";
     ASSERT_TRUE(read_dialogue_until([&] { return active("/LevelMainCanvas/EndGamePanel"); }))
         << "the closing dialogue never led to the award";
     h.step_seconds(4.0f);  // the logos come in one after another
@@ -66,7 +66,7 @@ class RealGame : public game_test::GameTest {
   // Level 1 up to its quiz being playable: the games before it won, the rules closed.
   void reach_the_quiz() {
     ASSERT_NO_FATAL_FAILURE(load(scenes::kFirstLevel));
-    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Quiz)) << "the quiz's rules never came";
+    ASSERT_TRUE(level1_play::reach_through(h, level1_play::Game::Quiz)) << "the quiz's rules never came";
   }
   std::set<std::string> questions_asked() {
     std::set<std::string> asked;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/io/key.h"
+#include "game/panel_play.h"
 #include "games/lines/labirint_game_controller.h"
 #include "games/lines/labirint_image_controller.h"
 #include "games/lines/labirint_place.h"
 #include "games/lines/labirint_place_controller.h"
-#include "game/level_play.h"
 
 namespace maze_play {
 
@@ -81,7 +81,7 @@ inline bool win_maze(engine::Harness& h) {
   vetrik::LabirintGameController& g = game(h);
   const std::vector<engine::SceneObject*> path = shortest_way(runner(h).origin(), g.image_place_end());
   if (path.empty() || !follow(h, path)) return false;
-  return level_play::step_until(h, [&] { return !level_play::active(h, kGame); }, 300);
+  return panel_play::step_until(h, [&] { return !panel_play::active(h, kGame); }, 300);
 }
 
 }  // namespace maze_play

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level_play.h"
+#include "game/panel_play.h"
 #include "games/lines/index.h"
 #include "games/lines/polez_iskop_controller.h"
 
@@ -26,20 +26,20 @@ inline engine::SceneObject* slot_of(const std::vector<engine::SceneObject*>& slo
 inline engine::SceneObject* picture(engine::Harness& h, int pair) { return slot_of(game(h).PolezIskopImages(), pair); }
 inline engine::SceneObject* caption(engine::Harness& h, int pair) { return slot_of(game(h).PolezIskopTextes(), pair); }
 
-// A drag between two points; level_play::drag goes from slot to slot.
+// A drag between two points; panel_play::drag goes from slot to slot.
 inline void drag(engine::Harness& h, engine::Vec2 from, engine::Vec2 to) {
-  level_play::drag(h, from, [to] { return to; });
+  panel_play::drag(h, from, [to] { return to; });
 }
 
 // The wrong links asked for (fewer than the two that restart), then every picture to its name.
 inline bool win(engine::Harness& h, int wrong_links = 0) {
   const int pairs = game(h).KolvoPar();
   for (int k = 0; k < wrong_links; ++k) {
-    level_play::drag(h, picture(h, 1), caption(h, 2 + k % (pairs - 1)));
+    panel_play::drag(h, picture(h, 1), caption(h, 2 + k % (pairs - 1)));
     h.step_seconds(1.1f);  // the red line goes away
   }
-  for (int pair = 1; pair <= pairs; ++pair) level_play::drag(h, picture(h, pair), caption(h, pair));
-  return level_play::step_until(h, [&] { return !level_play::active(h, kPanel); }, 300);
+  for (int pair = 1; pair <= pairs; ++pair) panel_play::drag(h, picture(h, pair), caption(h, pair));
+  return panel_play::step_until(h, [&] { return !panel_play::active(h, kPanel); }, 300);
 }
 
 }  // namespace minerals_play

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/find_differences_play.h"
+#include "game/differences_play.h"
 #include "game/game_test.h"
 #include "game/level1_play.h"
 #include "games/find/otlichie_image_controller.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace find_differences_play;
+using namespace differences_play;
 
 struct Pixels {
   int width = 0;

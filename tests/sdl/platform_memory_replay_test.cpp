@@ -1,5 +1,5 @@
-// The memory cards of level 2 as a replay played by the program offscreen: the games before them
-// won, the cards turned by the arrow keys and Return and by taps, one mistake, every pair found and
+// The memory cards of level 2 as a replay played by the program offscreen, the level opened at the
+// game: the cards turned by the arrow keys and Return and by taps, one mistake, every pair found and
 // the dialogue before the word search begun. The replay names the cards of seed 1's deal.
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-// The minerals game of level 1 as a hand-written replay played by the program offscreen: the snow
-// before it won, one wrong link, a link made with the arrow keys and Return, the six right links that
-// win, and the dialogue before the differences begun with no line left. The replay names the slots of
-// seed 1's deal.
+// The minerals game of level 1 as a hand-written replay played by the program offscreen, the level
+// opened at the game: one wrong link, a link made with the arrow keys and Return, the six right links
+// that win, and the dialogue before the differences begun with no line left. The replay names the
+// slots of seed 1's deal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,7 +36,7 @@ std::string object_in(const std::string& dump, const std::string& path) {
 
 TEST(PlatformMineralsReplay, OneWrongLinkAndSixRightOnesByDragAndByKeyEndInTheDifferencesDialogue) {
   // Once peat is linked by the keys: three right links, and the wrong one counted.
-  const std::string during = dump_at("1850");
+  const std::string during = dump_at("490");
   EXPECT_NE(object_in(during, "/PolezIskopGame").find("_currLines: 3"), std::string::npos)
       << "the link by the keys was not made";
   EXPECT_NE(object_in(during, "/LevelMainCanvas/OshibkiPanel/KolvoText").find("_text: \"1/2\""), std::string::npos)

@@ -1,5 +1,5 @@
-// Level 2's numbers game as a replay played by the program offscreen: the molecule before it won, the
-// dialogue read, the tiles tapped by name from 1 to 10, and the dialogue before the memory cards begun.
+// Level 2's numbers game as a replay played by the program offscreen, the level opened at the game:
+// the tiles tapped by name from 1 to 10, and the dialogue before the memory cards begun.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -41,6 +41,7 @@ TEST(PlatformOptions, EveryOptionIsRead) {
   const Case cases[] = {
       {{"--scene", "3"}, [](const ProgramOptions& o) { return o.scene == 3 && o.scene_given; }},
       {{"--scene=2"}, [](const ProgramOptions& o) { return o.scene == 2; }},
+      {{"--panel", "LabirintGame"}, [](const ProgramOptions& o) { return o.panel == "LabirintGame"; }},
       {{"--windowed"}, [](const ProgramOptions& o) { return o.window_mode == WindowMode::Windowed; }},
       {{"--fullscreen"}, [](const ProgramOptions& o) { return o.window_mode == WindowMode::Fullscreen; }},
       // The size is the window's when F11 leaves full screen.
@@ -83,6 +84,8 @@ TEST(PlatformOptions, MalformedOrConflictingArgumentsAreRefused) {
       {{"-h"}, "unexpected argument '-h'"},
       {{"scene"}, "unexpected argument 'scene'"},
       {{"--scene"}, "--scene needs a value"},
+      {{"--panel"}, "--panel needs a value"},
+      {{"--panel="}, "--panel needs a value"},
       {{"--scene", "-1"}, "--scene takes a build number"},
       {{"--scene", "two"}, "--scene takes a build number"},
       {{"--size", "1280"}, "--size takes WIDTHxHEIGHT"},

@@ -62,6 +62,47 @@ TEST(PlatformReplay, AGoodFileReadsEveryKindOfLine) {
   EXPECT_EQ(r.events[8].line, 15);
 }
 
+TEST(PlatformReplay, APanelAndWaitsReadWithTheFramesCountedFromEachWait) {
+  const std::string text =
+      "vetrik-replay 1\n"
+      "seed 1\n"
+      "step 0.0166667\n"
+      "scene 4\n"
+      "panel \"Maze Panel\"\n"
+      "30 key Space\n"
+      "@ /LevelMainCanvas/PravilaGamePanel\n"
+      "+1 key Return\n"
+      "+1 tap /A\n"
+      "# a second wait straight after the first's events\n"
+      "@ B\n"
+      "@ \"C D\"\n"
+      "+15 drag /A /B\n"
+      "+40 end\n";
+  Replay r;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(parse_replay(text, r, errors)) << testing::PrintToString(errors);
+  EXPECT_EQ(r.scene, 4);
+  EXPECT_EQ(r.panel, "Maze Panel");
+  EXPECT_EQ(r.panel_line, 5);
+  ASSERT_EQ(r.waits.size(), 3u);
+  EXPECT_EQ(r.waits[0].object, "/LevelMainCanvas/PravilaGamePanel");
+  EXPECT_EQ(r.waits[0].first_event, 1u);
+  EXPECT_EQ(r.waits[0].line, 7);
+  EXPECT_EQ(r.waits[1].first_event, 3u);
+  EXPECT_EQ(r.waits[2].object, "C D");
+  EXPECT_EQ(r.waits[2].first_event, 3u);
+  ASSERT_EQ(r.events.size(), 4u);
+  EXPECT_EQ(r.events[0].wait, -1);
+  EXPECT_EQ(r.events[0].frame, 30u);
+  EXPECT_EQ(r.events[1].wait, 0);
+  EXPECT_EQ(r.events[1].frame, 1u);
+  EXPECT_EQ(r.events[2].wait, 0);
+  EXPECT_EQ(r.events[3].wait, 2);
+  EXPECT_EQ(r.events[3].frame, 15u);
+  EXPECT_EQ(r.end_wait, 2);
+  EXPECT_EQ(r.end_frame, 40u);
+}
+
 TEST(PlatformReplay, EachKindOfBadLineIsNamedWithItsLineNumber) {
   const std::string head = "vetrik-replay 1\nseed 1\nstep 0.02\n";
   struct Case {
@@ -98,6 +139,18 @@ TEST(PlatformReplay, EachKindOfBadLineIsNamedWithItsLineNumber) {
       {head + "10 drag /A\n", "line 4: 'drag' takes OBJECT OBJECT"},
       {head + "10 end\n11 key A\n", "line 5: nothing may follow the end line"},
       {head + "10 end now\n", "line 4: 'end' takes nothing after it"},
+      {head + "panel Maze\n", "line 4: 'panel' names a panel of the scene: the 'scene' line comes before it"},
+      {head + "scene 4\npanel A\npanel B\n", "line 6: a second 'panel' line"},
+      {head + "scene 4\n@ A\npanel Maze\n", "line 6: 'panel' must come before the events"},
+      {head + "+5 key A\n", "line 4: '+5' counts frames from a wait: an '@ OBJECT' line comes before it"},
+      {head + "@ A\n5 key A\n", "line 5: after the wait of line 4, frames count from it: write +N, not '5'"},
+      {head + "@ A\n+0 key A\n", "line 5: frames after a wait count from +1"},
+      {head + "@ A\n+5 key A\n+3 key B\n", "line 6: frame +3 comes after frame +5"},
+      {head + "@ A\n+x key A\n", "line 5: expected a frame number, '+N', '@'"},
+      {head + "@\n", "line 4: '@' takes OBJECT"},
+      {head + "@ A B\n", "line 4: '@' takes OBJECT"},
+      {head + "@ \"\"\n", "line 4: an object name is empty"},
+      {head + "10 end\n@ A\n", "line 5: nothing may follow the end line"},
   };
   for (const Case& c : cases) {
     Replay r;
@@ -135,7 +188,7 @@ TEST(PlatformReplay, ARecordingReadsBackAsTheSameEventsInTheReferencePicture) {
   test::TempDir dir("record");
   ReplayRecorder rec;
   std::string error;
-  ASSERT_TRUE(rec.open(dir / "r.txt", 42, written_step(1.0f / 60), 1, error)) << error;
+  ASSERT_TRUE(rec.open(dir / "r.txt", 42, written_step(1.0f / 60), 1, "Quiz Panel", error)) << error;
   // A 1280 x 720 output is the reference picture at two thirds.
   rec.add(3, InputEvent::pointer_down({640, 360}), {1280, 720});
   rec.add(3, InputEvent::key_down(Key::Q), {1280, 720});
@@ -151,6 +204,7 @@ TEST(PlatformReplay, ARecordingReadsBackAsTheSameEventsInTheReferencePicture) {
   EXPECT_EQ(r.seed, 42u);
   EXPECT_EQ(r.step, written_step(1.0f / 60));
   EXPECT_EQ(r.scene, 1);
+  EXPECT_EQ(r.panel, "Quiz Panel");
   EXPECT_EQ(r.end_frame, 9u);
   ASSERT_EQ(r.events.size(), 5u);
   EXPECT_EQ(r.events[0].position, (Vec2{960, 540}));
@@ -267,6 +321,80 @@ TEST_F(ReplayPlayerTest, TheEndLineOrTheLastInputIsTheLastFrame) {
   EXPECT_EQ(ReplayPlayer(replay("5 tap A\n"), "r").last_frame(), 5u + kTapFrames);
   EXPECT_EQ(ReplayPlayer(replay("5 key A\n"), "r").last_frame(), 6u);
   EXPECT_EQ(ReplayPlayer(replay("5 key A\n90 end\n"), "r").last_frame(), 90u);
+}
+
+// Plays the replay frame by frame until it is over (at most max_frames), activating Hidden at the
+// start of frame `show` (as if the frame before had); the input as text, or the error.
+struct Played {
+  std::vector<std::string> input;
+  std::uint64_t over_after = 0;  // the frame the run would stop after; 0 if it never ended
+  std::string error;
+};
+
+class ReplayWaitTest : public ReplayPlayerTest {
+ protected:
+  Played play_waiting(ReplayPlayer& p, std::uint64_t show, std::uint64_t max_frames = 400) {
+    Played out;
+    for (std::uint64_t f = 1; f <= max_frames; ++f) {
+      if (f == show) scene.find_path("/Hidden")->set_active(true);
+      std::vector<InputEvent> events;
+      if (!p.input_for(f, &scene, kReferencePicture, events, out.error)) return out;
+      for (const InputEvent& e : events) {
+        const char* names[] = {"down", "move", "up", "key_down", "key_up"};
+        std::string s = std::to_string(f) + " " + names[static_cast<int>(e.type)] + " ";
+        s += e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp
+                 ? std::string(key_name(e.key))
+                 : approx(e.position.x) + "," + approx(e.position.y);
+        out.input.push_back(s);
+      }
+      if (p.over(f)) {
+        out.over_after = f;
+        return out;
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(ReplayWaitTest, AWaitHoldsTheLinesAfterItUntilItsObjectIsActiveAndTheyCountFromThere) {
+  // Hidden is seen active at the start of frame 8: frame 7 made it so, and +1 is frame 8. A is active
+  // already: its wait is met as soon as it is looked at, the frame after the tap's line (10), and
+  // counts from that line's frame.
+  ReplayPlayer p(replay("2 key A\n"
+                        "@ Hidden\n"
+                        "+1 key B\n"
+                        "+3 tap /A\n"
+                        "@ /A\n"
+                        "+2 key C\n"
+                        "+10 end\n"),
+                 "r.txt");
+  EXPECT_EQ(p.last_frame(), 3u) << "what follows a wait is placed once it is met";
+  const Played played = play_waiting(p, 8);
+  ASSERT_EQ(played.error, "");
+  const std::vector<std::string> expected = {"2 key_down A",     "3 key_up A",    "8 key_down B",    "9 key_up B",
+                                             "10 down 460,290", "12 up 460,290", "12 key_down C", "13 key_up C"};
+  EXPECT_EQ(played.input, expected);
+  EXPECT_EQ(played.over_after, 20u) << "the end line counts from the last wait";
+
+  // Shown later, everything after the wait moves with it.
+  scene.find_path("/Hidden")->set_active(false);
+  ReplayPlayer later(replay("2 key A\n@ Hidden\n+1 key B\n"), "r.txt");
+  const Played moved = play_waiting(later, 50);
+  EXPECT_EQ(moved.input, (std::vector<std::string>{"2 key_down A", "3 key_up A", "50 key_down B", "51 key_up B"}));
+  EXPECT_EQ(moved.over_after, 51u);
+}
+
+TEST_F(ReplayWaitTest, AWaitThatNeverComesStopsTheReplayNamingItsLineAfterTheLimit) {
+  // At a step of 0.02 s the limit is 6000 frames, counted from frame 2, the first the wait is looked at.
+  ReplayPlayer p(replay("1 key A\n@ Hidden\n+1 key B\n"), "r.txt");
+  const Played played = play_waiting(p, 0, 7000);
+  EXPECT_EQ(played.over_after, 0u);
+  EXPECT_EQ(played.error,
+            "r.txt:5: 'Hidden' was not active by frame 6002, 120 s (6000 frames) after the wait began at frame 2");
+  EXPECT_EQ(played.input, (std::vector<std::string>{"1 key_down A", "2 key_up A"}));
+  // A wait with nothing after it must come too before the replay is over.
+  ReplayPlayer last(replay("1 key A\n@ /Nope\n"), "r.txt");
+  EXPECT_NE(play_waiting(last, 0, 7000).error.find("r.txt:5: '/Nope' was not active"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "games/register_game_types.h"
 #include "app/scene_contract.h"
+#include "level/panel_start.h"
 
 #include "platform/sdl/build_settings.h"
 #include "platform/sdl/content_check.h"
@@ -38,5 +39,9 @@ int main(int argc, char** argv) {
     std::cout << content.string() << ": " << report.summary() << '\n';
     return report.ok() ? 0 : 1;
   }
-  return engine::Program(std::move(options), std::cerr).run();
+  engine::Program program(std::move(options), std::cerr);
+  program.set_panel_opener([](engine::Scene& scene, const std::string& panel, std::string& why) {
+    return vetrik::open_level_at_panel(scene, panel, why);
+  });
+  return program.run();
 }

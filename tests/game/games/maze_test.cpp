@@ -1,4 +1,4 @@
-// The maze in the real level 1, reached through the games before it: the deal, the drill's steps by
+// The maze in the real level 1, the level opened at the game: the deal, the drill's steps by
 // arrow keys and by dragging, the passage along corridors, stepping back along the trail, the clock
 // running out and the restart, the win and the dialogue after it; the picture against the junction
 // graph; and the broken content the check reports.
@@ -28,7 +28,6 @@ class MazeTest : public game_test::GameTest {
  protected:
   MazeTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(load(level1_play::kLevel1));
     ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Maze)) << "the maze's rules never came";
   }
 

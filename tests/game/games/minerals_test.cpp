@@ -1,4 +1,4 @@
-// The minerals game in the real level 1, reached by winning the snow before it: the deal of
+// The minerals game in the real level 1, the level opened at the game: the deal of
 // pictures and names, right and wrong links drawn either way round, the releases that make no link,
 // the pause, the win with the lines shrinking away, the restart after two mistakes, and content the
 // game cannot be played with.
@@ -42,7 +42,6 @@ class MineralsTest : public game_test::GameTest {
     vetrik::Line::LineDrawSpeed(0);
   }
   void SetUp() override {
-    load(level1_play::kLevel1);
     ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Minerals));
   }
 
@@ -50,7 +49,7 @@ class MineralsTest : public game_test::GameTest {
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
   engine::SceneObject* picture(int pair) { return minerals_play::picture(h, pair); }
   engine::SceneObject* caption(int pair) { return minerals_play::caption(h, pair); }
-  void drag(engine::SceneObject* from, engine::SceneObject* to) { level_play::drag(h, from, to); }
+  void drag(engine::SceneObject* from, engine::SceneObject* to) { panel_play::drag(h, from, to); }
   static bool linked(engine::SceneObject* slot) { return PolezIskopController::SlotIndex(*slot)->EstVybran(); }
   static std::string name_on(engine::SceneObject* c) {
     return c->get_component_in_children<vetrik::TextJustified>(true)->Text::text();

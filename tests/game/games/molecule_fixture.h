@@ -1,5 +1,5 @@
 #pragma once
-// The gas-molecule game in the real level scene: reaching it through the dialogue, finding its atom
+// The gas-molecule game in the real level scene: the level opened at it, finding its atom
 // pictures by what they show, and drawing lines with the pointer as a child does.
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "engine/io/key.h"
 #include "engine/render/line_renderer.h"
 #include "game/game_test.h"
-#include "game/level_play.h"
+#include "game/level2_play.h"
 #include "games/lines/atom_image_controller.h"
 #include "games/common/line.h"
 #include "games/lines/molekula_gaz_game_controller.h"
@@ -18,7 +18,7 @@ namespace molecule_test {
 constexpr const char* kGame = "/MolekulaGazGame";
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 
-using Kind = level_play::Atom;
+using Kind = level2_play::Atom;
 
 class MoleculeFixture : public game_test::GameTest {
  protected:
@@ -35,24 +35,20 @@ class MoleculeFixture : public game_test::GameTest {
   }
   // The n-th picture (in the game's order) of that kind.
   engine::SceneObject* picture(Kind k, int n = 0) {
-    engine::SceneObject* o = level_play::atom_picture(h, k, n);
+    engine::SceneObject* o = level2_play::atom_picture(h, k, n);
     if (o) return o;
     ADD_FAILURE() << "no such atom picture";
     return game().AtomsImages().front();
   }
 
-  // Level 2 from its first sentence, read with Space up to the molecule's rules (the molecule is
-  // the level's first game), closed with Return.
-  void reach_molecule() {
-    load(level_play::kLevel2);
-    ASSERT_TRUE(level_play::reach(h, level_play::Game::Molecule));
-  }
-  bool rules_ready() { return level_play::rules_ready(h) && active(kGame); }
+  // Level 2 opened at the molecule, its rules closed with Return.
+  void reach_molecule() { ASSERT_TRUE(level2_play::reach(h, level2_play::Game::Molecule)); }
+  bool rules_ready() { return panel_play::rules_ready(h) && active(kGame); }
 
   // A drag from one atom to another (or to a point), following the end atom as it drifts.
   void drag(engine::SceneObject* from, engine::SceneObject* to) { drag(from->world_position(), to); }
   void drag(engine::Vec2 from, engine::SceneObject* to, engine::Vec2 to_point = {}) {
-    level_play::drag(h, from, [&] { return to ? to->world_position() : to_point; });
+    panel_play::drag(h, from, [&] { return to ? to->world_position() : to_point; });
   }
   // The link lines under the game, in order.
   std::vector<engine::SceneObject*> lines() {

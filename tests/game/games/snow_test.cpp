@@ -9,14 +9,14 @@
 #include "engine/anim/animation.h"
 #include "engine/io/key.h"
 #include "game/contract_cases.h"
-#include "game/find_play.h"
+#include "game/snow_play.h"
 #include "game/game_test.h"
 #include "game/level1_play.h"
 #include "level/level_canvas_controller.h"
 
 namespace {
 
-using find_play::kGame;
+using snow_play::kGame;
 using vetrik::Sneg;
 using vetrik::SnegImageController;
 
@@ -30,17 +30,14 @@ class SnowTest : public game_test::GameTest {
   SnowTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
   void SetUp() override { reach_snow(); }
 
-  // Level 1 from its first sentence: the opening dialogue read, the rules closed, the heaps taking taps.
-  void reach_snow() {
-    load(level1_play::kLevel1);
-    ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Snow));
-  }
+  // Level 1 opened at the game: the rules closed, the heaps taking taps.
+  void reach_snow() { ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Snow)); }
 
-  vetrik::NaitiVetrikaGameController& game() { return *find_play::game(h); }
+  vetrik::NaitiVetrikaGameController& game() { return *snow_play::game(h); }
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
   const std::vector<engine::SceneObject*>& heaps() { return game().sneg_images(); }
-  static SnegImageController& ctrl(engine::SceneObject* o) { return *find_play::heap(o); }
-  engine::SceneObject* vetrik_heap() { return find_play::heap_where(h, true); }
+  static SnegImageController& ctrl(engine::SceneObject* o) { return *snow_play::heap(o); }
+  engine::SceneObject* vetrik_heap() { return snow_play::heap_where(h, true); }
   // An unopened heap without Vetrik: with a creature under it, or empty.
   engine::SceneObject* other_heap(bool persona) {
     for (engine::SceneObject* o : heaps())
@@ -93,7 +90,7 @@ TEST_F(SnowTest, ACreatureHeapShowsItsCreatureAndAnEmptyHeapBlowsAwayBothCountin
   engine::SceneObject* with_persona = other_heap(true);
   engine::SceneObject* empty = other_heap(false);
   ASSERT_TRUE(with_persona && empty);
-  ASSERT_TRUE(find_play::open(h, with_persona));
+  ASSERT_TRUE(snow_play::open(h, with_persona));
   EXPECT_TRUE(ctrl(with_persona).Sneg().Persona()->active_self());
   EXPECT_FALSE(playing(with_persona, SnegImageController::kClipIdle));
   EXPECT_FALSE(playing(with_persona, SnegImageController::kClipEnd));
@@ -115,9 +112,9 @@ TEST_F(SnowTest, VetrikFoundWithTheFirstSecondOrThirdTapWins) {
       vetrik::ApplicationController::Reset();
       ASSERT_NO_FATAL_FAILURE(reach_snow());
     }
-    for (int i = 0; i < wrong; ++i) ASSERT_TRUE(find_play::open(h, find_play::heap_where(h, false)));
+    for (int i = 0; i < wrong; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
     engine::SceneObject* found = vetrik_heap();
-    ASSERT_TRUE(find_play::open(h, found));
+    ASSERT_TRUE(snow_play::open(h, found));
     EXPECT_TRUE(game().vetrik()->active_self());
     EXPECT_EQ(game().vetrik()->parent(), found);
     EXPECT_EQ(label(kCounter), std::to_string(wrong + 1) + "/3");
@@ -130,7 +127,7 @@ TEST_F(SnowTest, VetrikFoundWithTheFirstSecondOrThirdTapWins) {
 
 TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHiddenAgain) {
   const auto before = layout();
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(find_play::open(h, find_play::heap_where(h, false)));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
   EXPECT_FALSE(game().vetrik()->active_self());
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   ASSERT_TRUE(active(kRestart));
@@ -139,7 +136,7 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
 
   ASSERT_TRUE(h.tap("RestartButton"));
   h.step();
-  ASSERT_TRUE(level_play::close_rules(h));
+  ASSERT_TRUE(panel_play::close_rules(h));
   ASSERT_TRUE(step_until([&] { return !game().DoNot(); }));
   EXPECT_NE(layout(), before) << "the contents lie under other heaps";
   EXPECT_EQ(label(kCounter), "0/3");
@@ -152,19 +149,19 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
       EXPECT_TRUE(playing(o, SnegImageController::kClipIdle));
     }
   }
-  ASSERT_TRUE(find_play::open(h, vetrik_heap()));
+  ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   EXPECT_TRUE(active(kNext));
 }
 
 TEST_F(SnowTest, TapsOnAnOpenedHeapDuringTheReactionOrSlidingToAnotherHeapCountNothing) {
-  engine::SceneObject* first = find_play::heap_where(h, false);
+  engine::SceneObject* first = snow_play::heap_where(h, false);
   h.tap(engine::Harness::centre_of(*first));
   h.tap(engine::Harness::centre_of(*vetrik_heap()));  // within the reaction second
   h.step_seconds(1.1f);
   h.tap(engine::Harness::centre_of(*first));  // already opened
   h.step_seconds(1.1f);
-  engine::SceneObject* a = find_play::heap_where(h, false);
+  engine::SceneObject* a = snow_play::heap_where(h, false);
   h.pointer_down(engine::Harness::centre_of(*a));
   h.step();
   h.pointer_up(engine::Harness::centre_of(*vetrik_heap()));

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/level_play.h"
+#include "game/panel_play.h"
 #include "games/find/naiti_otlichiia_game_controller.h"
 #include "platform/headless/harness.h"
 
-namespace find_differences_play {
+namespace differences_play {
 
 inline constexpr const char* kGame = "/NaitiOtlichiiaGame";
 inline constexpr int kOtlichiia = 5;
@@ -33,7 +33,7 @@ inline bool win(engine::Harness& h) {
     if (!h.tap(mark(i))) return false;
     h.step_seconds(1.1f);
   }
-  return level_play::step_until(h, [&] { return !level_play::active(h, kGame); }, 300);
+  return panel_play::step_until(h, [&] { return !panel_play::active(h, kGame); }, 300);
 }
 
-}  // namespace find_differences_play
+}  // namespace differences_play

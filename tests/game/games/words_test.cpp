@@ -29,7 +29,7 @@ struct Cell {
   int col;
 };
 
-class WordSearchTest : public shell_test::ShellFixture {
+class WordsTest : public shell_test::ShellFixture {
  protected:
   void SetUp() override { load_file(kScene); }
 
@@ -99,7 +99,7 @@ class WordSearchTest : public shell_test::ShellFixture {
   }
 };
 
-TEST_F(WordSearchTest, APuzzleIsDealtOntoTheCellsRowByRowInCapitalsAndItsWordsListed) {
+TEST_F(WordsTest, APuzzleIsDealtOntoTheCellsRowByRowInCapitalsAndItsWordsListed) {
   play_to_game();
   const std::vector<std::string> grids = {"ГАЗКДОМЫЛУЧЬСНЕГ", "СНЕГГАЗКДОМЫЛУЧЬ"};
   EXPECT_EQ(shown_grid(), grids[static_cast<std::size_t>(puzzle())]);
@@ -120,7 +120,7 @@ TEST_F(WordSearchTest, APuzzleIsDealtOntoTheCellsRowByRowInCapitalsAndItsWordsLi
 
 // A word dragged in any case of the content is found: the line turns green and stays, the letters
 // stay chosen and its name in the list turns green; the press and the release are heard.
-TEST_F(WordSearchTest, AWordDraggedAlongARowOrAColumnIsFoundAndKept) {
+TEST_F(WordsTest, AWordDraggedAlongARowOrAColumnIsFoundAndKept) {
   play_to_game();
   const std::vector<Cell> gaz = place_of("газ");
   drag(gaz);
@@ -145,7 +145,7 @@ TEST_F(WordSearchTest, AWordDraggedAlongARowOrAColumnIsFoundAndKept) {
   EXPECT_EQ(line(1)->end_color(), game().ColorPravLine());
 }
 
-TEST_F(WordSearchTest, AnythingElseIsClearedAndItsLineGoes) {
+TEST_F(WordsTest, AnythingElseIsClearedAndItsLineGoes) {
   play_to_game();
   const std::vector<Cell> gaz = place_of("газ");
   // The first two letters of the word, and a single letter.
@@ -173,7 +173,7 @@ TEST_F(WordSearchTest, AnythingElseIsClearedAndItsLineGoes) {
 
 // The puzzle with ГАЗК in its first row (the first one), row by row: ГАЗК, ДОМЫ, ЛУЧЬ, СНЕГ. No
 // case spells a word, so each is cleared when let go.
-TEST_F(WordSearchTest, ADragAddsOnlyTheNextNeighbourAndTakesBackTheLastLetter) {
+TEST_F(WordsTest, ADragAddsOnlyTheNextNeighbourAndTakesBackTheLastLetter) {
   play_to_game();
   h.engine().random().seed(1);
   while (puzzle() != 0) game().SetInterface();
@@ -217,7 +217,7 @@ TEST_F(WordSearchTest, ADragAddsOnlyTheNextNeighbourAndTakesBackTheLastLetter) {
 }
 
 // A pause ends the selection: it is checked once the game goes on.
-TEST_F(WordSearchTest, APauseDuringADragEndsTheSelectionAndItIsCheckedAfter) {
+TEST_F(WordsTest, APauseDuringADragEndsTheSelectionAndItIsCheckedAfter) {
   play_to_game();
   const std::vector<Cell> gaz = place_of("газ");
   drag(gaz, false);
@@ -238,7 +238,7 @@ TEST_F(WordSearchTest, APauseDuringADragEndsTheSelectionAndItIsCheckedAfter) {
 
 // The clock runs out in the middle of a drag: the game ends with the restart panel, its lines go,
 // and the game dealt again takes a new selection.
-TEST_F(WordSearchTest, WhenTheMinuteRunsOutTheGameRestartsWithAFreshDeal) {
+TEST_F(WordsTest, WhenTheMinuteRunsOutTheGameRestartsWithAFreshDeal) {
   play_to_game();
   drag(place_of("газ"));
   ASSERT_TRUE(step_until([&] { return vremia().Sec() >= 59; }, 60 * 70));
@@ -260,7 +260,7 @@ TEST_F(WordSearchTest, WhenTheMinuteRunsOutTheGameRestartsWithAFreshDeal) {
   EXPECT_EQ(game().slova().size(), 2u);
 }
 
-TEST_F(WordSearchTest, FindingEveryWordWinsAndTheLinesShrinkAway) {
+TEST_F(WordsTest, FindingEveryWordWinsAndTheLinesShrinkAway) {
   play_to_game();
   for (const char* word : {"газ", "дом", "снег"}) drag(place_of(word));
   EXPECT_TRUE(vetrik::Line::DelLine());

@@ -15,12 +15,12 @@
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"
 #include "platform/headless/harness.h"
-#include "tests/game/level_play.h"
+#include "tests/game/level2_play.h"
 
 namespace {
 
-void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
-  const auto level = bench::level2_at(level_play::Game::Words, state);
+void BM_WordsDragAcrossTheGrid(benchmark::State& state) {
+  const auto level = bench::level2_at(level2_play::Game::Words, state);
   if (!level) return;
   engine::Harness& h = *level;
   auto* canvas = h.component<vetrik::LevelCanvasController>("/LevelMainCanvas");
@@ -55,7 +55,7 @@ void BM_WordSearchDragAcrossTheGrid(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(bench::allocations() - before) / static_cast<double>(frames));
   state.counters["letters_chosen"] = static_cast<double>(game->CountVyd() + 1);
 }
-BENCHMARK(BM_WordSearchDragAcrossTheGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WordsDragAcrossTheGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,11 +10,11 @@
 #include "engine/core/scene.h"
 #include "games/find/otlichie_image_controller.h"
 #include "level/level_canvas_controller.h"
-#include "tests/game/find_differences_play.h"
+#include "tests/game/differences_play.h"
 
 namespace {
 
-using namespace find_differences_play;
+using namespace differences_play;
 
 void put_back(engine::Harness& h, vetrik::NaitiOtlichiiaGameController& game) {
   game.stop_all_routines();
@@ -24,7 +24,7 @@ void put_back(engine::Harness& h, vetrik::NaitiOtlichiiaGameController& game) {
     for (engine::SceneObject* o : *marks) o->get_component<vetrik::OtlichieImageController>()->Init();
 }
 
-void BM_FindDifferencesTapFrame(benchmark::State& state) {
+void BM_DifferencesTapFrame(benchmark::State& state) {
   const auto level = bench::level1_at(level1_play::Game::Differences, state);
   if (!level) return;
   engine::Harness& h = *level;
@@ -42,9 +42,9 @@ void BM_FindDifferencesTapFrame(benchmark::State& state) {
   }
   state.counters["allocations_per_frame"] = tally.per_piece();
 }
-BENCHMARK(BM_FindDifferencesTapFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DifferencesTapFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_FindDifferencesSearchingFrame(benchmark::State& state) {
+void BM_DifferencesSearchingFrame(benchmark::State& state) {
   const auto level = bench::level1_at(level1_play::Game::Differences, state);
   if (!level) return;
   engine::Harness& h = *level;
@@ -57,10 +57,10 @@ void BM_FindDifferencesSearchingFrame(benchmark::State& state) {
   }
   state.counters["allocations_per_frame"] = tally.per_piece();
 }
-BENCHMARK(BM_FindDifferencesSearchingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DifferencesSearchingFrame)->Unit(benchmark::kMicrosecond);
 
 // The game's own part of a tap's frame: its per-frame step on a pointer gone down over a mark.
-void BM_FindDifferencesTapLogic(benchmark::State& state) {
+void BM_DifferencesTapLogic(benchmark::State& state) {
   const auto level = bench::level1_at(level1_play::Game::Differences, state);
   if (!level) return;
   engine::Harness& h = *level;
@@ -76,7 +76,7 @@ void BM_FindDifferencesTapLogic(benchmark::State& state) {
   }
   state.counters["allocations_per_tap"] = tally.per_piece();
 }
-BENCHMARK(BM_FindDifferencesTapLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DifferencesTapLogic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

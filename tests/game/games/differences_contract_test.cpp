@@ -10,7 +10,7 @@ using game_test::BrokenContent;
 constexpr const char* kPanel = "prefabs/differences_panel.yaml";
 constexpr const char* kLevel = "scenes/level1.yaml";
 
-TEST(FindDifferencesContract, BrokenDifferencesAreReported) {
+TEST(DifferencesContract, BrokenDifferencesAreReported) {
   const std::vector<BrokenContent> cases = {
       {"a right picture of another size",
        {{kPanel, "rect: {size: [860, 640]}\n      components:\n        - Image: {_sprite: pictures/games/differences/gas_field_right.svg",

@@ -1,4 +1,4 @@
-// Find the differences in level 1, reached through the games before it: the start (eight taps on
+// Find the differences in level 1, the level opened at the game: the start (eight taps on
 // the panel titled "Нажатия:", every mark hidden), a difference found from either picture, taps that
 // count without a find, taps that do not count (outside the pictures, on a picture's edge, during the
 // pause after a tap), the win and the restart at the eighth tap, the restart hiding every mark
@@ -9,7 +9,7 @@
 #include "app/camera_crop.h"
 #include "engine/io/key.h"
 #include "engine/ui/image.h"
-#include "game/find_differences_play.h"
+#include "game/differences_play.h"
 #include "game/game_test.h"
 #include "game/level1_play.h"
 #include "games/find/otlichie_image_controller.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace find_differences_play;
+using namespace differences_play;
 using vetrik::OtlichieImageController;
 
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
@@ -25,11 +25,10 @@ constexpr const char* kCount = "/LevelMainCanvas/OshibkiPanel/KolvoText";
 // The dialogue the won game leads to.
 constexpr const char* kNext = "/MazeDialoguePanel";
 
-class FindDifferencesTest : public game_test::GameTest {
+class DifferencesTest : public game_test::GameTest {
  protected:
-  FindDifferencesTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
+  DifferencesTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
   void SetUp() override {
-    load(level1_play::kLevel1);
     ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Differences));
   }
 
@@ -56,7 +55,7 @@ class FindDifferencesTest : public game_test::GameTest {
   void wait_for_end() { ASSERT_TRUE(step_until([&] { return !active(kGame); })); }
 };
 
-TEST_F(FindDifferencesTest, TheGameStartsWithEightTapsAndEveryMarkHidden) {
+TEST_F(DifferencesTest, TheGameStartsWithEightTapsAndEveryMarkHidden) {
   EXPECT_EQ(label("/LevelMainCanvas/OshibkiPanel/Text"), "Нажатия:");
   EXPECT_EQ(label(kCount), "0/8");
   EXPECT_EQ(canvas().GetKolvoOshibokVsego(), 8);
@@ -70,7 +69,7 @@ TEST_F(FindDifferencesTest, TheGameStartsWithEightTapsAndEveryMarkHidden) {
   }
 }
 
-TEST_F(FindDifferencesTest, EitherMarkOfADifferenceShowsBothAndCountsItOnce) {
+TEST_F(DifferencesTest, EitherMarkOfADifferenceShowsBothAndCountsItOnce) {
   for (const bool left : {false, true}) {
     SCOPED_TRACE(left ? "left" : "right");
     const int index = left ? 2 : 4;
@@ -86,7 +85,7 @@ TEST_F(FindDifferencesTest, EitherMarkOfADifferenceShowsBothAndCountsItOnce) {
   for (int i : {1, 3, 5}) EXPECT_TRUE(hidden(i)) << i;
 }
 
-TEST_F(FindDifferencesTest, AFoundDifferenceTappedAgainCostsATapAndFindsNothing) {
+TEST_F(DifferencesTest, AFoundDifferenceTappedAgainCostsATapAndFindsNothing) {
   tap_mark(3);
   tap_mark(3, false);
   EXPECT_EQ(game().CountPrav(), 1);
@@ -94,7 +93,7 @@ TEST_F(FindDifferencesTest, AFoundDifferenceTappedAgainCostsATapAndFindsNothing)
   EXPECT_TRUE(shown(3));
 }
 
-TEST_F(FindDifferencesTest, AMissInsideAPictureCountsATapWithoutAFind) {
+TEST_F(DifferencesTest, AMissInsideAPictureCountsATapWithoutAFind) {
   miss();
   EXPECT_EQ(taps(), 1);
   EXPECT_EQ(tap_sounds(), 1);
@@ -102,7 +101,7 @@ TEST_F(FindDifferencesTest, AMissInsideAPictureCountsATapWithoutAFind) {
   EXPECT_FALSE(game().DoNot());
 }
 
-TEST_F(FindDifferencesTest, TapsOutsideThePicturesOnTheirEdgesOrDuringThePauseAreIgnored) {
+TEST_F(DifferencesTest, TapsOutsideThePicturesOnTheirEdgesOrDuringThePauseAreIgnored) {
   const engine::SceneObject& left = object(std::string(kGame) + "/Left");
   const engine::SceneObject& right = object(std::string(kGame) + "/Right");
   const engine::Vec2 l = left.world_position();
@@ -131,7 +130,7 @@ TEST_F(FindDifferencesTest, TapsOutsideThePicturesOnTheirEdgesOrDuringThePauseAr
   EXPECT_EQ(game().CountPrav(), 1);
 }
 
-TEST_F(FindDifferencesTest, ThreeMissesLeaveTheEighthTapToFindTheLastDifferenceAndWin) {
+TEST_F(DifferencesTest, ThreeMissesLeaveTheEighthTapToFindTheLastDifferenceAndWin) {
   for (int k = 0; k < 3; ++k) miss();
   for (int i = 1; i <= kOtlichiia; ++i) tap_mark(i, i % 2 == 0);
   EXPECT_EQ(taps(), 8);
@@ -141,7 +140,7 @@ TEST_F(FindDifferencesTest, ThreeMissesLeaveTheEighthTapToFindTheLastDifferenceA
   EXPECT_FALSE(canvas().GameIsRestart());
 }
 
-TEST_F(FindDifferencesTest, AfterFourMissesTheEighthTapRestartsAndTheRestartHidesEveryMark) {
+TEST_F(DifferencesTest, AfterFourMissesTheEighthTapRestartsAndTheRestartHidesEveryMark) {
   for (int k = 0; k < 4; ++k) miss();
   for (int i = 1; i <= 4; ++i) tap_mark(i);
   EXPECT_EQ(game().CountPrav(), 4);
@@ -152,7 +151,7 @@ TEST_F(FindDifferencesTest, AfterFourMissesTheEighthTapRestartsAndTheRestartHide
 
   ASSERT_TRUE(h.tap(std::string(kRestart) + "/Panel/RestartButton"));
   h.step();
-  ASSERT_TRUE(level_play::close_rules(h));
+  ASSERT_TRUE(panel_play::close_rules(h));
   ASSERT_TRUE(step_until([&] { return !game().DoNot(); }));
   EXPECT_EQ(game().CountPrav(), 0);
   EXPECT_EQ(label(kCount), "0/8");
@@ -165,7 +164,7 @@ TEST_F(FindDifferencesTest, AfterFourMissesTheEighthTapRestartsAndTheRestartHide
   EXPECT_TRUE(active(kNext));
 }
 
-TEST_F(FindDifferencesTest, TheArrowsMoveACursorOverTheLeftPictureAndReturnTapsWhereItStands) {
+TEST_F(DifferencesTest, TheArrowsMoveACursorOverTheLeftPictureAndReturnTapsWhereItStands) {
   using engine::Key;
   h.press_key(Key::Return);
   h.step_seconds(1.1f);

@@ -1,5 +1,5 @@
-// The word search of level 2 from the real content, through the headless harness, reached by winning
-// the games before it: the puzzle on the cells is the puzzle's own string, every word is found by a
+// The word search of level 2 from the real content, through the headless harness, the level opened
+// at the game: the puzzle on the cells is the puzzle's own string, every word is found by a
 // drag to the win and on to the quiz, and the minute running out brings the restart panel and a new
 // deal.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "engine/io/key.h"
 #include "engine/ui/utf8.h"
 #include "game/game_test.h"
-#include "game/level_play.h"
+#include "game/level2_play.h"
 #include "games/lines/poisk_slova_game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "level/vremia_controller.h"
@@ -22,23 +22,22 @@ using vetrik::PoiskSlovaGameController;
 
 constexpr const char* kGame = "/PoiskSlovaGame";
 
-class WordSearchGame : public game_test::GameTest {
+class RealWords : public game_test::GameTest {
  protected:
-  WordSearchGame() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
+  RealWords() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
 
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
   PoiskSlovaGameController& game() { return *h.component<PoiskSlovaGameController>(kGame); }
-  // Level 2 from its first sentence up to the word search being playable: the games before it won.
+  // Level 2 opened at the word search, on to the game being playable.
   void reach_the_word_search() {
-    ASSERT_NO_FATAL_FAILURE(load(level_play::kLevel2));
-    ASSERT_TRUE(level_play::reach(h, level_play::Game::Words)) << "the word search's rules never came";
+    ASSERT_TRUE(level2_play::reach(h, level2_play::Game::Words)) << "the word search's rules never came";
     ASSERT_TRUE(canvas().GameIsStart());
   }
-  std::string shown() { return level_play::letters_shown(h); }
-  void find(const std::string& word) { ASSERT_TRUE(level_play::find_word(h, word)) << word; }
+  std::string shown() { return level2_play::letters_shown(h); }
+  void find(const std::string& word) { ASSERT_TRUE(level2_play::find_word(h, word)) << word; }
 };
 
-TEST_F(WordSearchGame, EveryWordFoundWinsTheGameAndTheLevelGoesOnToTheQuiz) {
+TEST_F(RealWords, EveryWordFoundWinsTheGameAndTheLevelGoesOnToTheQuiz) {
   ASSERT_NO_FATAL_FAILURE(reach_the_word_search());
   ASSERT_EQ(game().random_poisk_slova_games().size(), 2u);
   // The cells show the puzzle's own string, and the grid holds its words.
@@ -55,10 +54,10 @@ TEST_F(WordSearchGame, EveryWordFoundWinsTheGameAndTheLevelGoesOnToTheQuiz) {
   EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
   EXPECT_TRUE(active("/QuizDialoguePanel"));
   EXPECT_EQ(canvas().KolOshibok(), 0);
-  EXPECT_TRUE(level_play::start_game(h, level_play::Game::Quiz)) << "the quiz never came";
+  EXPECT_TRUE(level2_play::start_game(h, level2_play::Game::Quiz)) << "the quiz never came";
 }
 
-TEST_F(WordSearchGame, TheMinuteRunningOutRestartsTheGameWithItsRulesAndAFullList) {
+TEST_F(RealWords, TheMinuteRunningOutRestartsTheGameWithItsRulesAndAFullList) {
   ASSERT_NO_FATAL_FAILURE(reach_the_word_search());
   ASSERT_NO_FATAL_FAILURE(find("ГАЗ"));
   ASSERT_EQ(game().slova().size(), 5u);
@@ -66,7 +65,7 @@ TEST_F(WordSearchGame, TheMinuteRunningOutRestartsTheGameWithItsRulesAndAFullLis
   EXPECT_TRUE(active("/LevelMainCanvas/RestartGamePanel/Panel/MessageVremia"));
   EXPECT_FALSE(active(kGame));
   ASSERT_TRUE(h.tap("RestartButton"));
-  ASSERT_TRUE(step_until([&] { return level_play::rules_ready(h); }));
+  ASSERT_TRUE(step_until([&] { return panel_play::rules_ready(h); }));
   h.press_key(engine::Key::Return);
   EXPECT_EQ(canvas().vremia_ctrl()->Sec(), 0.0f);
   EXPECT_EQ(game().slova().size(), 6u);

@@ -1,5 +1,5 @@
 // Find the differences in level 1 as a hand-written replay played by the program offscreen on the
-// real content: the snow and the minerals won, then a miss, a found difference tapped again and one
+// real content, the level opened at the game: a miss, a found difference tapped again and one
 // found by the keys; halfway, six taps have found four differences, and at the end all five are
 // found with a tap to spare and the dialogue before the maze has begun.
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr const char* kReplay = VETRIK_TEST_DATA "/sdl/replays/find_differences.txt";
+constexpr const char* kReplay = VETRIK_TEST_DATA "/sdl/replays/differences.txt";
 // The frame before the replay's last tap.
-constexpr const char* kBeforeLastTap = "3410";
+constexpr const char* kBeforeLastTap = "811";
 
 // An object's entry in a scene dump: its path line up to the next object's.
 std::string entry(const std::string& dump, const std::string& path) {
@@ -41,8 +41,8 @@ std::string play(const test::TempDir& dir, const std::string& name, std::vector<
   return test::read_text(dir / name);
 }
 
-TEST(PlatformFindDifferencesReplay, TwoTapsWithoutAFindAndOneByTheKeysStillWinIntoTheMazeDialogue) {
-  test::TempDir dir("find_differences");
+TEST(PlatformDifferencesReplay, TwoTapsWithoutAFindAndOneByTheKeysStillWinIntoTheMazeDialogue) {
+  test::TempDir dir("differences");
   std::filesystem::create_directories(dir / "data");
 
   const std::string halfway = play(dir, "halfway.yaml", {"--frames", kBeforeLastTap});

@@ -10,7 +10,7 @@ using game_test::BrokenContent;
 constexpr const char* kLevel = "scenes/level2.yaml";
 constexpr const char* kPanel = "prefabs/words_panel.yaml";
 
-TEST(WordSearchContentTest, BrokenPuzzlesAndCellsAreReported) {
+TEST(WordsContentTest, BrokenPuzzlesAndCellsAreReported) {
   const std::vector<BrokenContent> cases = {
       {"a word the grid does not hold",
        {{kLevel, "МЕТАНЖТЛ\\", "МЕТАЛЖТЛ\\"}},

@@ -1,5 +1,5 @@
-// Level 2's word search played by the program offscreen from a replay: the games before it won, a
-// drag that spells nothing, every word dragged out, and the dialogue before the quiz begun.
+// Level 2's word search played by the program offscreen from a replay, the level opened at the game:
+// a drag that spells nothing, every word dragged out, and the dialogue before the quiz begun.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-TEST(PlatformWordSearchReplay, EveryWordDraggedOutWinsAndTheQuizDialogueFollows) {
-  test::TempDir dir("word-search");
+TEST(PlatformWordsReplay, EveryWordDraggedOutWinsAndTheQuizDialogueFollows) {
+  test::TempDir dir("words");
   std::filesystem::create_directories(dir / "data");
-  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/word_search.txt",
+  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/words.txt",
                                     "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string dump = test::read_text(dir / "dump.yaml");

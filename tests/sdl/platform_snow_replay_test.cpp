@@ -16,10 +16,10 @@ bool shown(const std::string& dump, const std::string& path, bool active = true)
   return dump.find("path: \"" + path + "\"\n    active: " + (active ? "true" : "false")) != std::string::npos;
 }
 
-TEST(PlatformFindVetrikReplay, TwoMissesByTapAndKeyThenVetrikByKeyEndInTheDialogueAfterTheGame) {
-  test::TempDir dir("find-vetrik");
+TEST(PlatformSnowReplay, TwoMissesByTapAndKeyThenVetrikByKeyEndInTheDialogueAfterTheGame) {
+  test::TempDir dir("snow");
   std::filesystem::create_directories(dir / "data");
-  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/find_vetrik.txt",
+  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/snow.txt",
                                     "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string dump = test::read_text(dir / "dump.yaml");

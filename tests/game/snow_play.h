@@ -2,11 +2,11 @@
 // Finding Vetrik under the snow, played as a child plays it through the headless harness: the heaps
 // found by what they hide, tapped, and the one that hides Vetrik opened to win. Level 1 reaches the
 // game (level1_play.h); each step here says whether it worked and never fails a test by itself.
-#include "game/level_play.h"
+#include "game/panel_play.h"
 #include "games/find/naiti_vetrika_game_controller.h"
 #include "games/find/sneg_image_controller.h"
 
-namespace find_play {
+namespace snow_play {
 
 inline constexpr const char* kGame = "/NaitiVetrikaGamePanel";
 
@@ -35,7 +35,7 @@ inline bool open(engine::Harness& h, engine::SceneObject* o) {
 // Opens the heap that hides Vetrik, at the first tap; true once the game has ended.
 inline bool win(engine::Harness& h) {
   return open(h, heap_where(h, true)) &&
-         level_play::step_until(h, [&] { return !level_play::active(h, kGame); }, 300);
+         panel_play::step_until(h, [&] { return !panel_play::active(h, kGame); }, 300);
 }
 
-}  // namespace find_play
+}  // namespace snow_play

@@ -1,25 +1,24 @@
-// The find-the-differences game as a child plays it in level 1: the snow and the minerals won, the
-// dialogue before it read to its rules, lost once by running out of taps and started again, then
-// won, and the dialogue after it read on to the maze.
+// The find-the-differences game as a child plays it in level 1, opened at the game: lost once by
+// running out of taps and started again, then won, and the dialogue after it read on to the maze.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/camera_crop.h"
-#include "game/find_differences_play.h"
+#include "game/differences_play.h"
 #include "game/game_test.h"
 #include "game/level1_play.h"
 
 namespace {
 
-using namespace find_differences_play;
+using namespace differences_play;
 using level1_play::Game;
 
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
 
-class RealFindDifferences : public game_test::GameTest {
+class RealDifferences : public game_test::GameTest {
  protected:
-  RealFindDifferences() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
+  RealDifferences() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) { vetrik::CameraCrop::Reset(); }
 
   void tap_and_wait(engine::Vec2 p) {
     h.tap(p);
@@ -31,11 +30,8 @@ class RealFindDifferences : public game_test::GameTest {
   }
 };
 
-TEST_F(RealFindDifferences, RunningOutOfTapsRestartsThenEveryDifferenceFoundLeadsToTheMaze) {
-  load(level1_play::kLevel1);
-  ASSERT_TRUE(level1_play::play_up_to(h, Game::Differences)) << "the games before did not lead to this one";
-  EXPECT_TRUE(active("/DifferencesDialoguePanel"));
-  ASSERT_TRUE(level1_play::start_game(h, Game::Differences)) << "the dialogue did not lead to the game";
+TEST_F(RealDifferences, RunningOutOfTapsRestartsThenEveryDifferenceFoundLeadsToTheMaze) {
+  ASSERT_TRUE(level1_play::reach(h, Game::Differences)) << "the game's rules never came";
   for (int k = 0; k < 6; ++k) tap_and_wait(miss_point(h));
   tap_and_wait(mark(1));
   tap_and_wait(mark(1, false));
@@ -43,7 +39,7 @@ TEST_F(RealFindDifferences, RunningOutOfTapsRestartsThenEveryDifferenceFoundLead
 
   ASSERT_TRUE(h.tap(std::string(kRestart) + "/Panel/RestartButton"));
   h.step();
-  ASSERT_TRUE(level_play::close_rules(h));
+  ASSERT_TRUE(panel_play::close_rules(h));
   auto& game = *h.component<vetrik::NaitiOtlichiiaGameController>(kGame);
   ASSERT_TRUE(step_until([&] { return !game.DoNot(); }));
   for (int i = 1; i <= kOtlichiia; ++i) tap_and_wait(mark(i, i % 2 == 1));
