@@ -10,7 +10,7 @@
 #include "app/application_controller.h"
 #include "engine/core/engine.h"
 #include "engine/io/key.h"
-#include "games/game_controller.h"
+#include "games/common/game_controller.h"
 #include "level/level_canvas_controller.h"
 #include "level/panel_start.h"
 #include "platform/headless/harness.h"
