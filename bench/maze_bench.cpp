@@ -30,7 +30,7 @@ void BM_MazeDrillGoingToTheGasAndBack(benchmark::State& state) {
     return;
   }
   // The clock would end the game after a minute of frames.
-  canvas->vremia_ctrl()->VsegoSec(1e9f);
+  canvas->SetSecVsegoVremiaPanel(1e9f);
   vetrik::LabirintImageController& runner = mp::runner(h);
   engine::SceneObject* exit = mp::game(h).image_place_end();
   // The way to the point before the exit, which the drill never enters.

@@ -30,7 +30,7 @@ void BM_WordsDragAcrossTheGrid(benchmark::State& state) {
     return;
   }
   // The clock would end the game after a minute of frames.
-  canvas->vremia_ctrl()->VsegoSec(1e9f);
+  canvas->SetSecVsegoVremiaPanel(1e9f);
   std::vector<engine::Vec2> row;
   for (int col = 0; col < 8; ++col) row.push_back(h.find("/PoiskSlovaGame/Doska/Bukva3_" + std::to_string(col))->world_position());
   h.pointer_down(row.front());

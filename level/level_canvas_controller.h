@@ -115,9 +115,7 @@ class LevelCanvasController : public engine::Component {
   // Shows the restart panel's message for what ran out (before toRestartGame opens the panel).
   void show_restart_reason(CountMode mode);
 
-  // The panels found at start, for the mini-game base and for tests.
-  OshibkiController* oshibki_ctrl() const { return _oshibkiCtrl; }
-  VremiaController* vremia_ctrl() const { return _vremiaCtrl; }
+  // The element the keyboard selection returns to, which only the selection operations move.
   engine::SceneObject* curr_target_elem_game() const { return _currTargetElemGame; }
 
   void start() override;

@@ -67,7 +67,7 @@ TEST_F(RealWords, TheMinuteRunningOutRestartsTheGameWithItsRulesAndAFullList) {
   ASSERT_TRUE(h.tap("RestartButton"));
   ASSERT_TRUE(step_until([&] { return panel_play::rules_ready(h); }));
   h.press_key(engine::Key::Return);
-  EXPECT_EQ(canvas().vremia_ctrl()->Sec(), 0.0f);
+  EXPECT_EQ(canvas().GetSecVremiaPanel(), 0.0f);
   EXPECT_EQ(game().slova().size(), 6u);
   EXPECT_EQ(shown(), engine::to_upper_utf8(game().random_poisk_slova_games().front()->Bukvy()));
   ASSERT_NO_FATAL_FAILURE(find("ПЛАМЯ"));

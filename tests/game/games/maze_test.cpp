@@ -176,7 +176,7 @@ TEST_F(MazeTest, TimeRunningOutDuringAStepRestartsTheMazeAfreshAtTheStart) {
   h.press_key(mp::key_of(way));
   ASSERT_TRUE(wait_still());
   ASSERT_GE(trail().position_count(), 2);
-  vetrik::VremiaController& clock = *canvas.vremia_ctrl();
+  vetrik::VremiaController& clock = *h.component<vetrik::VremiaController>("/LevelMainCanvas/VremiaPanel");
   ASSERT_TRUE(step_until([&] { return clock.VsegoSec() - clock.Sec() < 0.15f; }, 60 * 62));
   h.press_key(mp::key_of(direction(runner().origin(), next(runner().origin(), mp::ways(runner().origin())[0].Napravlenie()))));
   ASSERT_TRUE(step_until([&] { return !active(mp::kGame); }, 300));

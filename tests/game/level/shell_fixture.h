@@ -33,8 +33,8 @@ class ShellFixture : public game_test::GameTest {
 
 
   vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
-  vetrik::OshibkiController& oshibki() { return *canvas().oshibki_ctrl(); }
-  vetrik::VremiaController& vremia() { return *canvas().vremia_ctrl(); }
+  vetrik::OshibkiController& oshibki() { return *h.component<vetrik::OshibkiController>("/LevelMainCanvas/OshibkiPanel"); }
+  vetrik::VremiaController& vremia() { return *h.component<vetrik::VremiaController>("/LevelMainCanvas/VremiaPanel"); }
   bool clip_playing(const std::string& path, const std::string& clip) {
     return object(path).get_component<engine::Animation>()->is_playing(clip);
   }
