@@ -240,8 +240,11 @@ int Program::run() {
     panel_source = options_.replay.string() + ":" + std::to_string(player->replay().panel_line);
   }
   if (!panel.empty()) {
-    if (!panel_opener_) error = "this program opens no scene at a panel";
-    if (!panel_opener_ || !panel_opener_(*engine.scene(), panel, error)) {
+    if (!panel_opener_) {
+      err_ << "vetrik: " << panel_source << ": this program opens no scene at a panel\n";
+      return 2;
+    }
+    if (!panel_opener_(*engine.scene(), panel, error)) {
       err_ << "vetrik: " << panel_source << ": " << error << '\n';
       return 2;
     }
@@ -259,7 +262,8 @@ int Program::run() {
   host->prefetch(*engine.scene());
 
   ReplayRecorder recorder;
-  if (!options_.record.empty() && !recorder.open(options_.record, seed, step, scene_index, panel, error)) return fail(error);
+  if (!options_.record.empty() && !recorder.open(options_.record, seed, step, scene_index, panel, error))
+    return fail(error);
 
   // --- the main loop ---
   SdlInput input;

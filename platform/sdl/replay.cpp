@@ -140,7 +140,10 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
         fail(line_no, "'" + tok[0] + "' must come before the events");
         continue;
       }
-      bool& seen = tok[0] == "seed" ? has_seed : tok[0] == "step" ? has_step : tok[0] == "scene" ? has_scene : has_panel;
+      bool& seen = tok[0] == "seed"    ? has_seed
+                   : tok[0] == "step"  ? has_step
+                   : tok[0] == "scene" ? has_scene
+                                       : has_panel;
       if (seen) {
         fail(line_no, "a second '" + tok[0] + "' line");
         continue;
@@ -226,7 +229,8 @@ bool parse_replay(std::string_view text, Replay& out, std::vector<std::string>& 
     }
     if (frame < last_frame) {
       const std::string plus = counted ? "+" : "";
-      fail(line_no, "frame " + plus + std::to_string(frame) + " comes after frame " + plus + std::to_string(last_frame));
+      fail(line_no,
+           "frame " + plus + std::to_string(frame) + " comes after frame " + plus + std::to_string(last_frame));
       continue;
     }
     if (tok.size() < 2) {

@@ -14,7 +14,9 @@ namespace quiz_play {
 
 inline constexpr const char* kGame = "/ViktorinaGame";
 
-inline vetrik::ViktorinaController& quiz(engine::Harness& h) { return *h.component<vetrik::ViktorinaController>(kGame); }
+inline vetrik::ViktorinaController& quiz(engine::Harness& h) {
+  return *h.component<vetrik::ViktorinaController>(kGame);
+}
 
 // The slot (0 to 3) of a right or a wrong answer of the question on show, or -1.
 inline int answer_slot(engine::Harness& h, bool right) {

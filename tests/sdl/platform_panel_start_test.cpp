@@ -32,7 +32,8 @@ test::RunResult run(const test::TempDir& dir, std::vector<std::string> args) {
 
 TEST(PlatformPanelStart, APanelTheFirstSceneDoesNotHaveIsRefusedWithItsPanels) {
   test::TempDir dir("panel-refused");
-  const fs::path replay = dir.write("nope.txt", "vetrik-replay 1\nseed 1\nstep 0.0166667\nscene 4\npanel Nope\n9 end\n");
+  const fs::path replay =
+      dir.write("nope.txt", "vetrik-replay 1\nseed 1\nstep 0.0166667\nscene 4\npanel Nope\n9 end\n");
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -56,7 +57,8 @@ TEST(PlatformPanelStart, APanelTheFirstSceneDoesNotHaveIsRefusedWithItsPanels) {
     EXPECT_FALSE(fs::exists(dir / "dump.yaml")) << "a frame ran";
   }
   // --panel takes the place of the replay's own line.
-  const auto r = run(dir, {"--replay", replay.string(), "--panel", "LabirintGame", "--dump", (dir / "dump.yaml").string()});
+  const auto r =
+      run(dir, {"--replay", replay.string(), "--panel", "LabirintGame", "--dump", (dir / "dump.yaml").string()});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string dump = test::read_text(dir / "dump.yaml");
   EXPECT_TRUE(shown(dump, "/LabirintGame"));

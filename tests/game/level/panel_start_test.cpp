@@ -77,8 +77,8 @@ TEST_F(PanelStartTest, AGameADialogueAndTheEndPanelEachStartTheLevelThere) {
        60 * 5, "the maze's rules"},
       {"MazeDialoguePanel", "/MazeDialoguePanel",
        [&] {
-         return dialogue().CurrDialoguePanelCtrl() == h.component<vetrik::DialoguePanelController>("/MazeDialoguePanel") &&
-                dialogue().sentence() == first_sentence("/MazeDialoguePanel");
+         const auto* maze = h.component<vetrik::DialoguePanelController>("/MazeDialoguePanel");
+         return dialogue().CurrDialoguePanelCtrl() == maze && dialogue().sentence() == first_sentence("/MazeDialoguePanel");
        },
        60 * 5, "the maze dialogue's first sentence"},
       {"/LevelMainCanvas/EndGamePanel", "/LevelMainCanvas/EndGamePanel",
@@ -117,7 +117,8 @@ TEST_F(PanelStartTest, WhatCannotBeOpenedIsRefusedSayingWhyAndLeavesTheSceneAsIt
   const Case cases[] = {
       {scenes::kFirstLevel, false, "Labirint", "level 'Level1' has no panel 'Labirint'; its panels: " + level1_panels},
       {scenes::kFirstLevel, false, "", "level 'Level1' has no panel ''; its panels: " + level1_panels},
-      {scenes::kFirstLevel, false, "/Stage/Vetrik", "level 'Level1' has no panel '/Stage/Vetrik'; its panels: " + level1_panels},
+      {scenes::kFirstLevel, false, "/Stage/Vetrik",
+       "level 'Level1' has no panel '/Stage/Vetrik'; its panels: " + level1_panels},
       {scenes::kMenu, false, "LabirintGame",
        "scene 'Menu' is not a level (it has no LevelMainCanvas): it has no panels to open at"},
       {scenes::kFirstLevel, true, "LabirintGame",
