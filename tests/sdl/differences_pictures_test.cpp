@@ -48,9 +48,9 @@ struct Region {
   bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-class FindDifferencesPictures : public game_test::GameTest {
+class DifferencesPictures : public game_test::GameTest {
  protected:
-  FindDifferencesPictures() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
+  DifferencesPictures() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
 
   std::vector<Region> regions(const char* picture, const char* tag) {
     load(level1_play::kLevel1);
@@ -74,7 +74,7 @@ class FindDifferencesPictures : public game_test::GameTest {
   }
 };
 
-TEST_F(FindDifferencesPictures, ThePicturesDifferInEveryRegionAndNowhereElse) {
+TEST_F(DifferencesPictures, ThePicturesDifferInEveryRegionAndNowhereElse) {
   const std::filesystem::path dir = std::filesystem::path(VETRIK_CONTENT_DIR) / "pictures/games/differences";
   const Pixels left = rasterize(dir / "gas_field_left.svg");
   const Pixels right = rasterize(dir / "gas_field_right.svg");
