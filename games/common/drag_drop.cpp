@@ -12,17 +12,18 @@ namespace vetrik {
 DragDrop::Event DragDrop::Read(engine::Component& tile, const engine::Input& input, const engine::Collider* own) {
   engine::SceneObject& o = tile.object();
   Event event = Event::None;
+  const engine::Collider*& carried = *_target;
   if (input.pointer_down() && own && collider_under_pointer(tile, input) == own) {
-    _carried = true;
+    carried = own;
     _delta = pointer_world(tile, input) - o.world_position();
     event = Event::PickedUp;
-  } else if (_carried && input.pointer_held()) {
+  } else if (carried && input.pointer_held()) {
     o.set_world_position(pointer_world(tile, input) - _delta);
     event = Event::Carried;
   }
-  if (_carried && input.pointer_up()) {
+  if (carried && input.pointer_up()) {
     o.set_world_position(pointer_world(tile, input) - _delta);
-    _carried = false;
+    carried = nullptr;
     event = Event::Dropped;
   }
   return event;
@@ -41,12 +42,12 @@ engine::SceneObject* DragDrop::Snap(engine::SceneObject& tile, const std::vector
 }
 
 void DragDrop::SendHome(engine::SceneObject& tile) {
-  _carried = false;
+  *_target = nullptr;
   tile.set_world_position(_home);
 }
 
 bool DragDrop::Cancel(engine::SceneObject& tile) {
-  if (!_carried) return false;
+  if (!Carried()) return false;
   SendHome(tile);
   return true;
 }

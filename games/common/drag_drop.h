@@ -24,6 +24,12 @@ class DragDrop {
   // Whether a place takes a tile now (it is free).
   using PlaceFree = std::function<bool(const engine::SceneObject& place)>;
 
+  DragDrop() = default;
+  // A tile whose own field names its collider while it is carried keeps it there.
+  explicit DragDrop(const engine::Collider*& target) : _target(&target) {}
+  DragDrop(const DragDrop&) = delete;
+  DragDrop& operator=(const DragDrop&) = delete;
+
   // Where the tile goes back to: its position when the game deals it.
   void Home(engine::Vec2 world) { _home = world; }
   engine::Vec2 Home() const { return _home; }
@@ -37,7 +43,7 @@ class DragDrop {
   void SendHome(engine::SceneObject& tile);
   // While the input is blocked: a tile being carried goes home; false when none was.
   bool Cancel(engine::SceneObject& tile);
-  bool Carried() const { return _carried; }
+  bool Carried() const { return *_target != nullptr; }
 
   // The rect of `place` holds `world` strictly inside: a point on its edge is outside.
   static bool Holds(const engine::SceneObject& place, engine::Vec2 world);
@@ -45,7 +51,8 @@ class DragDrop {
  private:
   engine::Vec2 _home{};
   engine::Vec2 _delta{};
-  bool _carried = false;
+  const engine::Collider* _own = nullptr;
+  const engine::Collider** _target = &_own;
 };
 
 }  // namespace vetrik

@@ -7,17 +7,18 @@ namespace vetrik {
 
 Tap::Step Tap::read(const engine::Component& item, const engine::Input& input, const engine::Collider* own, bool may_press) {
   Step step;
+  const engine::Collider*& target = *_target;
   if (!own) {
-    _target = nullptr;
+    target = nullptr;
     return step;
   }
   if (input.pointer_down()) {
-    _target = may_press && collider_under_pointer(item, input) == own ? own : nullptr;
-    step.pressed = _target != nullptr;
+    target = may_press && collider_under_pointer(item, input) == own ? own : nullptr;
+    step.pressed = target != nullptr;
   }
-  if (input.pointer_up() && _target) {
+  if (input.pointer_up() && target) {
     step.tapped = collider_under_pointer(item, input) == own;
-    _target = nullptr;
+    target = nullptr;
   }
   return step;
 }

@@ -12,6 +12,12 @@ namespace vetrik {
 
 class Tap {
  public:
+  Tap() = default;
+  // An item whose own field names the collider pressed keeps it there.
+  explicit Tap(const engine::Collider*& target) : _target(&target) {}
+  Tap(const Tap&) = delete;
+  Tap& operator=(const Tap&) = delete;
+
   struct Step {
     bool pressed = false;  // the press began on the item in this frame
     bool tapped = false;   // the tap is complete in this frame
@@ -21,11 +27,12 @@ class Tap {
   // item takes a new press now (it may have been opened already).
   Step read(const engine::Component& item, const engine::Input& input, const engine::Collider* own, bool may_press = true);
   // While the input is blocked the press is forgotten.
-  void reset() { _target = nullptr; }
-  bool held() const { return _target != nullptr; }
+  void reset() { *_target = nullptr; }
+  bool held() const { return *_target != nullptr; }
 
  private:
-  const engine::Collider* _target = nullptr;
+  const engine::Collider* _own = nullptr;
+  const engine::Collider** _target = &_own;
 };
 
 }  // namespace vetrik

@@ -8,6 +8,10 @@
 #include "games/common/tap.h"
 #include "games/find/sneg.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace vetrik {
 
 class NaitiVetrikaGameController;
@@ -44,7 +48,9 @@ class SnegImageController : public engine::Component {
   vetrik::Sneg* _sneg = &_ownSneg;
   bool _estVybran = false;
   bool _estPrav = false;
-  Tap _tap;
+  // This heap's collider while a press on it is held.
+  const engine::Collider* _targetCollider = nullptr;
+  Tap _tap{_targetCollider};
   NaitiVetrikaGameController* _naitiVetrikaGameCtrl = nullptr;
 };
 

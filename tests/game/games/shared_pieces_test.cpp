@@ -60,7 +60,9 @@ class FocusBoard : public engine::Component {
 // A tile and its places; `taken` places refuse it.
 class DragTile : public engine::Component {
  public:
-  DragDrop drag;
+  // As the placement games' tiles name it: their collider while they are carried.
+  const engine::Collider* _targetCollider = nullptr;
+  DragDrop drag{_targetCollider};
   std::vector<SceneObject*> places;
   std::vector<SceneObject*> taken;
   bool blocked = false;
@@ -256,6 +258,7 @@ TEST_F(SharedPiecesTest, ADroppedTileSnapsOntoTheFirstFreePlaceHoldingItOrFliesH
   h.pointer_move({0, 300});
   h.step();
   EXPECT_EQ(tile_object.world_position(), (Vec2{0, 300})) << "the tile follows the pointer";
+  EXPECT_EQ(tile._targetCollider, tile_object.get_component<engine::BoxCollider>());
   tile.blocked = true;
   h.step();
   tile.blocked = false;
@@ -264,6 +267,7 @@ TEST_F(SharedPiecesTest, ADroppedTileSnapsOntoTheFirstFreePlaceHoldingItOrFliesH
   h.step();
   EXPECT_EQ(tile_object.world_position(), home);
   EXPECT_EQ(tile.drops, 0);
+  EXPECT_EQ(tile._targetCollider, nullptr);
 }
 
 TEST_F(SharedPiecesTest, ALineFollowsThePointerAndIsKeptOrGoesOnItsRelease) {
