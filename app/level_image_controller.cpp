@@ -1,6 +1,7 @@
 #include "app/level_image_controller.h"
 
 #include "app/scene_contract.h"
+#include "app/scene_numbers.h"
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -22,22 +23,28 @@ void LevelImageController::on_enable() {
 void LevelImageController::start() { LoadLevel(); }
 
 void LevelImageController::LoadLevel() {
+  // The lock and the stars follow the stored progress; a level still being made shows only that it
+  // is coming.
+  _coming = !engine().scenes().has_scene(scenes::kFirstLevel + _indexLevel - 1);
+  if (_coming)
+    if (engine::SceneObject* soon = object().find_child(kSoonChild)) soon->set_active(true);
   const auto* store = engine().find_service<engine::KeyValueStore>();
   if (!store) return;
   const std::string key = level_key(_indexLevel);
   if (store->has(key)) {
     _countStars = store->get(key);
     // A value no picture stands for (a store edited by hand) shows no stars but still opens the tile.
-    if (_countStars >= 0 && _countStars < static_cast<int>(_starsImageArray.size()))
+    if (!_coming && _countStars >= 0 && _countStars < static_cast<int>(_starsImageArray.size()))
       show(kStarsChild, _starsImageArray[static_cast<std::size_t>(_countStars)]);
     _estLockLevel = false;
   } else if (_indexLevel >= 2) {
     // Level 1 never played shows nothing and is let in regardless; a later one waits for its previous.
     const std::string previous = level_key(_indexLevel - 1);
-    if (!store->has(previous) || store->get(previous) == 0)
-      show(kLockChild, _imageLock);
-    else
+    if (!store->has(previous) || store->get(previous) == 0) {
+      if (!_coming) show(kLockChild, _imageLock);
+    } else {
       _estLockLevel = false;
+    }
   }
 }
 

@@ -5,7 +5,9 @@
 // - level 1, never finished, shows nothing and stays flagged locked (the selection admits level 1
 //   anyway);
 // - a later level whose previous level is unfinished or finished with no logo shows the lock;
-// - otherwise the tile is open without stars.
+// - otherwise the tile is open without stars;
+// - a level whose scene the build list does not hold yet shows its child "Soon" (instead of the lock
+//   and the stars) and never opens, whatever is stored.
 // A tap on a locked tile shakes it (its Animation's clip "TileLocked").
 #include <string>
 #include <vector>
@@ -25,12 +27,15 @@ class LevelImageController : public engine::Component {
   // Star pictures for the awards 0 to 3.
   static constexpr int kStarPictures = 4;
   static constexpr const char* kLockedClip = "TileLocked";
+  static constexpr const char* kSoonChild = "Soon";
 
   int IndexLevel() const { return _indexLevel; }
   const std::vector<engine::AssetRef<engine::Sprite>>& StarsImageArray() const { return _starsImageArray; }
   const engine::AssetRef<engine::Sprite>& ImageLock() const { return _imageLock; }
   int CountStars() const { return _countStars; }
   bool EstLockLevel() const { return _estLockLevel; }
+  // The level's scene is not in the build list yet.
+  bool coming() const { return _coming; }
 
   // The stored progress key of a level: "Level" and its number.
   static std::string level_key(int indexLevel) { return "Level" + std::to_string(indexLevel); }
@@ -55,6 +60,7 @@ class LevelImageController : public engine::Component {
   engine::AssetRef<engine::Sprite> _imageLock;
   int _countStars = 0;
   bool _estLockLevel = true;
+  bool _coming = false;
 };
 
 }  // namespace vetrik

@@ -42,7 +42,8 @@ void VyborLevelCanvasController::toLevel(LevelImageController* levelImageControl
   if (!levelImageController) return;
   const int level = levelImageController->IndexLevel();
   auto* audio = object().get_component<AudioController>();
-  if (levelImageController->EstLockLevel() && level != 1) {
+  // A level still being made answers as a locked one does, level 1 too.
+  if (levelImageController->coming() || (levelImageController->EstLockLevel() && level != 1)) {
     levelImageController->ShakeLocked();
     if (audio) audio->PlaySound(kLockedSound);
     return;

@@ -68,12 +68,15 @@ TEST_F(Level2, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndLevel3Open) 
   EXPECT_EQ(logos_shown(), 3);
   EXPECT_EQ(h.store().get("Level2", -1), 3);
 
-  // Level 3 is not made yet: going on leads back to the level selection, with its tile open.
+  // Level 3 is not made yet: going on leads back to the level selection, with its tile open by the
+  // stored progress and saying that the level is coming.
   ASSERT_TRUE(step_until([&] { return h.tap("ContinueButton"); }, 120));
   ASSERT_TRUE(step_until([&] { return in_scene(scenes::kLevelSelection); }, 60 * 5)) << "continue led nowhere";
   ASSERT_TRUE(step_until([&] { return active("Level5"); }, 60 * 2));
   h.step();
   EXPECT_FALSE(h.component<vetrik::LevelImageController>("Level3")->EstLockLevel());
+  EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level3")->coming());
+  EXPECT_TRUE(object("Level3").find_child("Soon")->active_in_hierarchy());
   EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level4")->EstLockLevel());
   const auto& stars = object("Level2").child(vetrik::LevelImageController::kStarsChild)->get_component<engine::Image>();
   ASSERT_TRUE(stars->sprite());

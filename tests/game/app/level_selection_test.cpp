@@ -127,6 +127,48 @@ TEST_F(LevelSelectionTest, StoredProgressDecidesWhatEachTileShowsAndWhetherItOpe
   }
 }
 
+// A level whose scene the build list does not hold yet (the levels still being made, or a content
+// folder that leaves one out) says so on its tile and answers as a locked tile, whatever is stored.
+TEST_F(LevelSelectionTest, ATileOfALevelNotInTheBuildListSaysItIsComingAndDoesNotOpen) {
+  struct Case {
+    const char* name;
+    int left_out;
+    std::map<std::string, int> stored;
+  };
+  const Case cases[] = {
+      {"level 3 with level 2 finished", 3, {{"Level1", 3}, {"Level2", 2}}},
+      {"level 3 finished in a store from elsewhere", 3, {{"Level1", 3}, {"Level2", 2}, {"Level3", 1}}},
+      {"level 1 itself", 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_run();
+    h.store().delete_all();
+    for (const auto& [key, value] : c.stored) h.store().set(key, value);
+    // Taken out once the selection is loaded, before its tiles read what they show.
+    load(kSelectionScene);
+    std::vector<std::string> list = h.engine().scenes().build_list();
+    ASSERT_GT(list.size(), static_cast<std::size_t>(c.left_out + 3));
+    list[static_cast<std::size_t>(c.left_out + 3)].clear();
+    h.engine().scenes().set_build_list(list);
+    wait_until_input_free();
+    ASSERT_TRUE(active("/SelectionCanvas/ScreenPanel"));
+    EXPECT_TRUE(active(tile(c.left_out) + "/Soon"));
+    EXPECT_EQ(shows(c.left_out), "");
+    EXPECT_FALSE(active(tile(c.left_out == 1 ? 2 : 1) + "/Soon"));
+    changer().LevelToLoad(-1);
+    const std::size_t clicks_before = clicks().size();
+    const std::size_t loads = h.scene_loads().size();
+    ASSERT_TRUE(h.tap(tile(c.left_out)));
+    EXPECT_TRUE(shaking(c.left_out));
+    EXPECT_EQ(clicks().size(), clicks_before + 1);
+    EXPECT_EQ(clicks().back(), kKnock);
+    h.step_seconds(kFade + 0.1f);
+    EXPECT_EQ(changer().LevelToLoad(), -1);
+    EXPECT_EQ(h.scene_loads().size(), loads);
+  }
+}
+
 TEST_F(LevelSelectionTest, AnOpenTileLoadsItsLevel) {
   open_selection();
   ASSERT_TRUE(h.tap(tile(1)));
