@@ -12,5 +12,7 @@ enum class CountMode { Oshibki, Nagatiia, Vremia };
 // one and hides the others.
 inline constexpr std::array<std::string_view, 3> kRestartMessages = {"Panel/MessageOshibki", "Panel/MessageNagatiia",
                                                                      "Panel/MessageVremia"};
+// A game that allows one mistake says it in the singular, where the panel has the message.
+inline constexpr std::string_view kRestartMessageOneOshibka = "Panel/MessageOshibka";
 
 }  // namespace vetrik

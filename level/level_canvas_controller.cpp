@@ -277,11 +277,14 @@ void LevelCanvasController::toRestartGame() {
   ApplicationController::DoNot(true);
 }
 
-void LevelCanvasController::show_restart_reason(CountMode mode) {
+void LevelCanvasController::show_restart_reason(CountMode mode, int limit) {
   if (!_restartPanel) return;
+  engine::SceneObject* one = _restartPanel->find_path(kRestartMessageOneOshibka);
+  const bool singular = one && mode == CountMode::Oshibki && limit == 1;
+  if (one) one->set_active(singular);
   for (std::size_t i = 0; i < kRestartMessages.size(); ++i)
     if (engine::SceneObject* message = _restartPanel->find_path(kRestartMessages[i]))
-      message->set_active(i == static_cast<std::size_t>(mode));
+      message->set_active(!singular && i == static_cast<std::size_t>(mode));
 }
 
 void LevelCanvasController::ResumeFromRestartGame() {

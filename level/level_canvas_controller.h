@@ -112,8 +112,9 @@ class LevelCanvasController : public engine::Component {
   void RefreshCurrTargetElemGame(engine::SceneObject* gamePanel);
   void SetSelectElementPanel(engine::SceneObject* panel, const std::string& element);
 
-  // Shows the restart panel's message for what ran out (before toRestartGame opens the panel).
-  void show_restart_reason(CountMode mode);
+  // Shows the restart panel's message for what ran out (before toRestartGame opens the panel); a
+  // mistakes game whose limit is one mistake says it in the singular.
+  void show_restart_reason(CountMode mode, int limit);
 
   // The element the keyboard selection returns to, which only the selection operations move.
   engine::SceneObject* curr_target_elem_game() const { return _currTargetElemGame; }

@@ -170,7 +170,7 @@ engine::Routine GameController::EndGame() {
   _isInitGame = false;
   const bool restart = _levelCanvasCtrl->GameIsRestart();
   if (restart) {
-    _levelCanvasCtrl->show_restart_reason(_countMode);
+    _levelCanvasCtrl->show_restart_reason(_countMode, _kolvoOshibokVsego);
     _levelCanvasCtrl->toRestartGame();
   } else if (_nextPanelGO) {
     _nextPanelGO->set_active(true);

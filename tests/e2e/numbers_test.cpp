@@ -64,6 +64,9 @@ TEST_F(RealNumbers, OneTapOutOfOrderBringsTheRestartPanelAndConfirmingLaysTheNum
   ASSERT_TRUE(step_until([&] { return active(kRestart); }));
   EXPECT_FALSE(active(kGame));
   EXPECT_EQ(canvas().KolOshibok(), 1);
+  // The one mistake allowed is said as one.
+  EXPECT_TRUE(active(std::string(kRestart) + "/Panel/MessageOshibka"));
+  EXPECT_FALSE(active(std::string(kRestart) + "/Panel/MessageOshibki"));
 
   ASSERT_TRUE(h.tap("RestartButton"));
   h.step();

@@ -286,8 +286,11 @@ TEST_F(GameBaseTest, TheRestartPanelSaysWhatRanOut) {
     const char* game;
     const char* message;
   };
-  const Case cases[] = {{"SecondGame", "MessageOshibki"}, {"TapsGame", "MessageNagatiia"}, {"TimerGame", "MessageVremia"}};
-  const char* messages[] = {"MessageOshibki", "MessageNagatiia", "MessageVremia"};
+  const Case cases[] = {{"SecondGame", "MessageOshibki"},
+                        {"OneMistakeGame", "MessageOshibka"},
+                        {"TapsGame", "MessageNagatiia"},
+                        {"TimerGame", "MessageVremia"}};
+  const char* messages[] = {"MessageOshibki", "MessageOshibka", "MessageNagatiia", "MessageVremia"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
     ApplicationController::Reset();
