@@ -105,10 +105,14 @@ TEST_F(MazeTest, SteppingBackRetractsTheTrailByItselfToTheStartWhereAnyWayLeadsO
   EXPECT_EQ(trail().position_count(), 1);
   EXPECT_EQ(runner().pred_object(), nullptr);
   EXPECT_EQ(arrivals() - before, static_cast<int>(path.size()) - 1);
-  // From the start with no previous point, the other way leads forward.
+  // From the start with no previous point, the other way leads forward, and on along its corridor:
+  // the retreat is over, so the first corridor point does not send the drill back to the start.
+  const std::vector<engine::SceneObject*> other = corridor(start(), back);
+  ASSERT_GE(other.size(), 3u) << "the other way leads on past a corridor point";
   h.press_key(mp::key_of(back));
-  ASSERT_TRUE(step_until([&] { return runner().origin() == next(start(), back); }, 20));
-  EXPECT_GE(trail().position_count(), 2);
+  ASSERT_TRUE(wait_still());
+  EXPECT_EQ(runner().origin(), other.back());
+  EXPECT_EQ(trail().position_count(), static_cast<int>(other.size()));
 }
 
 TEST_F(MazeTest, AnArrowAtACorridorPointOverridesThePassageAndAWayNobodyHasIsIgnored) {
