@@ -16,6 +16,19 @@
 
 namespace vetrik {
 
+namespace {
+
+// The direction a pull leans to: the larger of its x and y, none along a diagonal.
+int lean(engine::Vec2 d) {
+  const float ax = std::fabs(d.x);
+  const float ay = std::fabs(d.y);
+  if (ax > ay) return d.x < 0 ? LabirintPlace::kLeft : LabirintPlace::kRight;
+  if (ay > ax) return d.y > 0 ? LabirintPlace::kUp : LabirintPlace::kDown;
+  return 0;
+}
+
+}  // namespace
+
 void LabirintImageController::start() {
   _labirintGameCtrl = GameController::InScene<LabirintGameController>(scene(), LabirintGameController::kName);
   _collider = object().get_component<engine::Collider>();
@@ -56,6 +69,7 @@ void LabirintImageController::initializedLabImage() {
   _posLinePred = {};
   _doNot = false;
   _estDvig = false;
+  _drag = false;
 }
 
 void LabirintImageController::delLine() {
@@ -78,6 +92,9 @@ void LabirintImageController::advance(int trail_position) {
 }
 
 void LabirintImageController::update() {
+  const auto* input = engine().find_service<engine::Input>();
+  // The drag ends when the pointer is let go, even while the drill moves or the game is paused.
+  if (!input || !input->pointer_held()) _drag = false;
   if (!_labirintGameCtrl || !_labirintGameCtrl->InputFree() || !_origin || !_lineRenderer) return;
   if (!_destanation) {
     get_destanation();
@@ -122,6 +139,12 @@ void LabirintImageController::update() {
   _origin = _destanation;
   _destanation = nullptr;
   _labirintGameCtrl->PlaySound(0);
+  // A finger that the drill has come to rest under swipes afresh from where it is now.
+  if (_drag) {
+    const engine::Vec2 pointer = pointer_world(*this, *input);
+    _xPos = pointer.x;
+    _yPos = pointer.y;
+  }
 }
 
 void LabirintImageController::get_destanation() {
@@ -154,19 +177,16 @@ void LabirintImageController::get_destanation() {
     if (over) {
       _xPos = pointer.x;
       _yPos = pointer.y;
+      _drag = true;
     }
   } else if (input->pointer_held()) {
-    // Any move from the pressed point counts: a drag straight along a corridor, easy with a mouse,
-    // is the clearest choice of all.
-    if (over && (pointer.x != _xPos || pointer.y != _yPos)) {
-      const float dx = pointer.x - _xPos;
-      const float dy = pointer.y - _yPos;
-      const float ax = std::fabs(dx);
-      const float ay = std::fabs(dy);
-      if (ax > ay) napravlenie = dx < 0 ? LabirintPlace::kLeft : LabirintPlace::kRight;
-      else if (ay > ax) napravlenie = dy > 0 ? LabirintPlace::kUp : LabirintPlace::kDown;
-      else napravlenie = 0;
-    }
+    // On the drill any move from the pressed point counts: a drag straight along a corridor, easy
+    // with a mouse, is the clearest choice of all. A finger gone on ahead pulls the drill its way at
+    // every point where it would wait, but leaves it to pass the corridor points by itself.
+    if (_drag && over && (pointer.x != _xPos || pointer.y != _yPos))
+      napravlenie = lean(pointer - engine::Vec2{_xPos, _yPos});
+    else if (_drag && !over && !_destanation)
+      napravlenie = lean(pointer - object().world_position());
     _estDvig = true;
   }
   if (napravlenie == 0) return;

@@ -2,7 +2,8 @@
 // The maze's runner on "LabImage": it steps from junction point to junction point (objects tagged
 // "PlaceLab") along their ways and leaves a trail behind it. An arrow key or a drag on the runner
 // chooses a direction; at a corridor point with two ways it goes on by itself, at a junction or a
-// dead end it waits. Stepping back along the trail takes its last piece away.
+// dead end it waits, or, while a drag on it is held, takes the way the pointer leans to. Stepping
+// back along the trail takes its last piece away.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,6 +71,8 @@ class LabirintImageController : public engine::Component {
   std::vector<engine::SceneObject*> _placeLabs;
   float _xPos = 0;
   float _yPos = 0;
+  // The pointer went down on the drill and has been held since.
+  bool _drag = false;
   bool _doNot = false;
   engine::Vec2 _startPos{};
   engine::SceneObject* _startOrigin = nullptr;

@@ -105,10 +105,14 @@ TEST_F(MazeTest, SteppingBackRetractsTheTrailByItselfToTheStartWhereAnyWayLeadsO
   EXPECT_EQ(trail().position_count(), 1);
   EXPECT_EQ(runner().pred_object(), nullptr);
   EXPECT_EQ(arrivals() - before, static_cast<int>(path.size()) - 1);
-  // From the start with no previous point, the other way leads forward.
+  // From the start with no previous point, the other way leads forward, and on along its corridor:
+  // the retreat is over, so the first corridor point does not send the drill back to the start.
+  const std::vector<engine::SceneObject*> other = corridor(start(), back);
+  ASSERT_GE(other.size(), 3u) << "the other way leads on past a corridor point";
   h.press_key(mp::key_of(back));
-  ASSERT_TRUE(step_until([&] { return runner().origin() == next(start(), back); }, 20));
-  EXPECT_GE(trail().position_count(), 2);
+  ASSERT_TRUE(wait_still());
+  EXPECT_EQ(runner().origin(), other.back());
+  EXPECT_EQ(trail().position_count(), static_cast<int>(other.size()));
 }
 
 TEST_F(MazeTest, AnArrowAtACorridorPointOverridesThePassageAndAWayNobodyHasIsIgnored) {
@@ -168,6 +172,68 @@ TEST_F(MazeTest, ASlantedDragChoosesTheWayItLeansTo) {
   h.step();
   h.pointer_up(at + pull);
   ASSERT_TRUE(step_until([&] { return runner().origin() == next(start(), way); }, 20));
+}
+
+// A drag begun on the drill and held: at every fork the drill takes the way the pointer leans to from
+// it, passing the corridor points by itself, until the pointer is let go. From the start the drag
+// leads right along the top tunnel to the fork P0_6; right from there the corridor winds down to the
+// fork P3_8, with the dead end P4_8 below it.
+TEST_F(MazeTest, AHeldDragChoosesTheWayAtEveryForkUntilItIsLetGo) {
+  // Once the drill stands at a point (none: right after the press), the pointer moves to another
+  // point and an offset, or is let go (no point).
+  struct Move {
+    const char* when_at;
+    const char* to;
+    engine::Vec2 off;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Move> moves;
+    const char* stops_at;
+  };
+  // Each drag starts as a short swipe to the right on the drill; the finger then goes on ahead.
+  const Move swipe{nullptr, "Start", {40, 0}};
+  const std::vector<Case> cases = {
+      {"held across two forks, right and then down into the dead end",
+       {swipe, {"P0_5", "P0_7", {}}, {"P1_8", "P4_8", {0, -100}}},
+       "P4_8"},
+      {"let go before the first fork", {swipe, {"P0_5", nullptr, {}}}, "P0_6"},
+      {"leaning along a diagonal at the fork", {swipe, {"P0_5", "P0_6", {100, -100}}}, "P0_6"},
+      // The drill has come to rest under the finger: it waits for the finger to move on.
+      {"the finger resting on the drill at the fork", {swipe, {"P0_5", "P0_6", {30, 0}}}, "P0_6"},
+  };
+  const auto point = [&](const char* name) { return h.find(std::string("/LabirintGame/Maze/Places/") + name); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runner().initializedLabImage();
+    engine::Vec2 pointer = drill();
+    h.pointer_down(pointer);
+    h.step();
+    bool held = true;
+    std::size_t next_move = 0;
+    for (int frame = 0; frame < 60 * 20 && next_move < c.moves.size(); ++frame) {
+      const Move& m = c.moves[next_move];
+      if (!m.when_at || runner().origin() == point(m.when_at)) {
+        ++next_move;
+        if (m.to) {
+          pointer = point(m.to)->world_position() + m.off;
+          h.pointer_move(pointer);
+        } else {
+          h.pointer_up(pointer);
+          held = false;
+        }
+      }
+      h.step();
+    }
+    EXPECT_EQ(next_move, c.moves.size()) << "the drill never came to " << c.moves[next_move].when_at;
+    EXPECT_TRUE(wait_still()) << "the drill never came to rest";
+    h.step(60);
+    EXPECT_EQ(runner().origin()->name(), c.stops_at);
+    EXPECT_EQ(runner().destanation(), nullptr);
+    if (held) h.pointer_up(pointer);
+    h.step();
+    ASSERT_TRUE(wait_still());
+  }
 }
 
 TEST_F(MazeTest, TimeRunningOutDuringAStepRestartsTheMazeAfreshAtTheStart) {
