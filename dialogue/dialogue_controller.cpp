@@ -132,7 +132,10 @@ void DialogueController::EndDialogue() {
   _estStart = false;
   if (_continueButton) _continueButton->set_active(false);
   if (_animatorLevelCanvas) _animatorLevelCanvas->set_trigger("End");
-  if (_dialogueText) _dialogueText->set_text("");
+  if (_dialogueText) {
+    _dialogueText->set_text("");
+    _dialogueText->set_whole_text("");
+  }
   if (_nameText) _nameText->set_text("");
   _sentence.reset();
 
@@ -156,6 +159,8 @@ engine::Routine DialogueController::TypeSentence(std::string sentence, bool estR
   }
   if (_imageDialogue) SetSpriteDialogue(estRight);
   if (!_dialogueText) co_return;
+  // Laid out whole from the start, so that each word is typed on the line where it will stay.
+  _dialogueText->set_whole_text(sentence);
   _dialogueText->set_text("");
   std::size_t pos = 0;
   while (pos < sentence.size()) {

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/ui/font_metrics.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 
@@ -49,12 +50,28 @@ const TextLayoutResult& Text::layout() const {
   thread_local TextLayoutSettings s;
   settings_into(s);
   const std::string& t = text();
-  if (!cache_.valid || cache_.metrics != m || cache_.settings != s || cache_.text != t) {
-    cache_.result = m ? engine::layout(t, s, *m) : TextLayoutResult{};
+  const bool grows = !_wholeText.empty() && std::string_view(_wholeText).starts_with(t);
+  const std::string_view whole = grows ? std::string_view(_wholeText) : std::string_view();
+  if (!cache_.valid || cache_.metrics != m || cache_.settings != s || cache_.text != t || cache_.whole != whole) {
+    if (!m) {
+      cache_.result = TextLayoutResult{};
+    } else if (grows) {
+      if (!whole_cache_.valid || whole_cache_.metrics != m || whole_cache_.settings != s || whole_cache_.text != whole) {
+        whole_cache_.result = engine::layout(whole, s, *m);
+        whole_cache_.valid = true;
+        whole_cache_.metrics = m;
+        whole_cache_.settings = s;
+        whole_cache_.text = whole;
+      }
+      cache_.result = layout_prefix(whole_cache_.result, utf8_length(t), s, *m);
+    } else {
+      cache_.result = engine::layout(t, s, *m);
+    }
     cache_.valid = true;
     cache_.metrics = m;
     cache_.settings = s;
     cache_.text = t;
+    cache_.whole = whole;
   }
   return cache_.result;
 }

@@ -28,6 +28,11 @@ class Text : public Graphic, public RaycastTarget {
 
   virtual const std::string& text() const { return _text; }
   virtual void set_text(std::string text) { _text = std::move(text); }
+  // The text that text() grows into a character at a time (a sentence being typed out): while
+  // text() is the start of it, the label lays out the whole and draws only text()'s characters, each
+  // where the whole puts it, so that a growing word never hops to the next line. Empty for none.
+  const std::string& whole_text() const { return _wholeText; }
+  void set_whole_text(std::string whole) { _wholeText = std::move(whole); }
 
   const AssetRef<Font>& font() const { return _font; }
   void set_font(AssetRef<Font> font) { _font = std::move(font); }
@@ -48,7 +53,8 @@ class Text : public Graphic, public RaycastTarget {
   TextLayoutSettings settings() const;
   // The same into s, whose string keeps its buffer.
   void settings_into(TextLayoutSettings& s) const;
-  // The layout of text() with the current settings.
+  // The layout of text() with the current settings (cut from the whole text's while it grows into
+  // that).
   const TextLayoutResult& layout() const;
   // The height the whole text needs in the label's current width.
   float preferred_height() const { return layout().preferred_height; }
@@ -68,6 +74,7 @@ class Text : public Graphic, public RaycastTarget {
   HorizontalWrap _horizontalWrap = HorizontalWrap::Wrap;
   VerticalOverflow _verticalOverflow = VerticalOverflow::Overflow;
   bool _raycastTarget = false;
+  std::string _wholeText;
 
  private:
   FontMetrics* metrics() const;
@@ -77,9 +84,12 @@ class Text : public Graphic, public RaycastTarget {
     const FontMetrics* metrics = nullptr;
     std::string text;
     TextLayoutSettings settings;
+    std::string whole;  // the whole text cut to text(); empty when text() is laid out by itself
     TextLayoutResult result;
   };
   mutable Cache cache_;
+  // The whole text's own layout, kept while it is typed out so that each step only cuts it.
+  mutable Cache whole_cache_;
 };
 
 }  // namespace engine

@@ -167,4 +167,28 @@ TextLayoutResult layout(std::string_view utf8, const TextLayoutSettings& setting
   return r;
 }
 
+TextLayoutResult layout_prefix(const TextLayoutResult& whole, std::size_t chars, const TextLayoutSettings& settings,
+                               FontMetrics& metrics) {
+  TextLayoutResult r;
+  r.line_height = whole.line_height;
+  r.line_pitch = whole.line_pitch;
+  r.ascent = whole.ascent;
+  r.preferred_height = whole.preferred_height;
+  r.preferred_width = whole.preferred_width;
+  for (const TextLine& line : whole.lines) {
+    if (line.first_char >= chars) break;
+    TextLine& cut = r.lines.emplace_back(line);
+    const std::size_t shown = chars - line.first_char;
+    if (shown >= line.char_count) continue;
+    cut.char_count = shown;
+    // The line's own place stays: only what is drawn of it, and its width, end sooner.
+    const std::string_view drawn = utf8_substr(line.text, 0, shown);
+    if (drawn.size() == line.text.size()) continue;
+    cut.text = std::string(drawn);
+    cut.width = metrics.measure(metrics.resolve(settings.font_file), settings.size, cut.text);
+  }
+  r.visible_lines = std::min(whole.visible_lines, r.lines.size());
+  return r;
+}
+
 }  // namespace engine

@@ -77,4 +77,10 @@ struct TextLayoutResult {
 
 TextLayoutResult layout(std::string_view utf8, const TextLayoutSettings& settings, FontMetrics& metrics);
 
+// The first `chars` characters of a laid-out text, each on its line and at its place in the whole
+// text's layout: the lines after them are dropped and the line they end in is cut after them. What
+// the whole text needs (heights, widest line) stays the whole's.
+TextLayoutResult layout_prefix(const TextLayoutResult& whole, std::size_t chars, const TextLayoutSettings& settings,
+                               FontMetrics& metrics);
+
 }  // namespace engine

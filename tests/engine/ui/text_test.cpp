@@ -1,6 +1,9 @@
 // The Text component: cached layout, derived labels, drawing at world positions.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/ui/text.h"
 #include "ui_test_support.h"
@@ -131,6 +134,61 @@ TEST_F(TextTest, EmitsLinesAtTheirWorldPositions) {
   EXPECT_FLOAT_EQ(label->settings().inset, 4);
   EXPECT_FLOAT_EQ(item.lines[1].origin.x, -300 + 2 * (400 - 4 - w));
   EXPECT_FLOAT_EQ(item.lines[1].origin.y, 250 - 2 * lh);
+}
+
+// Typed out towards its whole text, a centred label draws each start of it on the whole's lines and
+// at their places, cut after the last typed character, and lays the whole out only once.
+TEST_F(TextTest, AGrowingTextIsCutFromTheLayoutOfItsWholeText) {
+  const std::string whole = "aaa bbb cccc dd";
+  label->set_alignment(TextAnchor::MiddleCenter);
+  label_object->set_rect_size({counting.measure(kPtSans, 40, "aaa bbb") + 2 * label->settings().inset + 1, 200});
+  const TextLayoutResult full = label->layout_of(whole, label->settings());
+  ASSERT_EQ(full.lines.size(), 2u);
+  label->set_whole_text(whole);
+
+  struct Case {
+    const char* typed;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"aaa b", {"aaa b"}},
+      {"aaa bbb ", {"aaa bbb"}},
+      {"aaa bbb c", {"aaa bbb", "c"}},
+      {"aaa bbb cccc dd", {"aaa bbb", "cccc dd"}},
+  };
+  counting.layouts = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    label->set_text(c.typed);
+    const TextLayoutResult& l = label->layout();
+    ASSERT_EQ(l.lines.size(), c.lines.size());
+    EXPECT_EQ(l.visible_lines, c.lines.size());
+    EXPECT_FLOAT_EQ(l.preferred_height, full.preferred_height);
+    for (std::size_t i = 0; i < l.lines.size(); ++i) {
+      EXPECT_EQ(l.lines[i].text, c.lines[i]);
+      EXPECT_EQ(l.lines[i].first_char, full.lines[i].first_char);
+      EXPECT_EQ(l.lines[i].position, full.lines[i].position);
+      EXPECT_FLOAT_EQ(l.lines[i].width, counting.measure(kPtSans, 40, c.lines[i]));
+    }
+    DrawList list;
+    label->emit(list, DrawState{});
+    ASSERT_EQ(list.items().size(), c.lines.empty() ? 0u : 1u);
+    if (!c.lines.empty()) {
+      EXPECT_EQ(list.items()[0].lines.size(), c.lines.size());
+    }
+  }
+  EXPECT_EQ(counting.layouts, 1);
+
+  // A text that is not the start of the whole, or a label with no whole, is laid out by itself.
+  for (const std::string& other_whole : {whole, std::string()}) {
+    label->set_whole_text(other_whole);
+    label->set_text(other_whole.empty() ? "aaa b" : "aaa x");
+    const TextLayoutResult own = label->layout_of(label->text(), label->settings());
+    ASSERT_EQ(label->layout().lines.size(), 1u);
+    EXPECT_EQ(label->layout().lines[0].position, own.lines[0].position);
+    EXPECT_NE(label->layout().lines[0].position, full.lines[0].position);
+  }
 }
 
 TEST_F(TextTest, WithoutFontMetricsTheLayoutIsEmptyAndNothingIsDrawn) {

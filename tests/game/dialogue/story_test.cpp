@@ -2,7 +2,11 @@
 // the typewriter, skipping, advancing, the speakers' sides, the story pictures and the end that fades
 // to the next scene.
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "game/dialogue/dialogue_fixture.h"
 
 namespace {
@@ -12,6 +16,7 @@ using dialogue_test::kBox;
 using dialogue_test::kCanvas;
 using dialogue_test::kContinue;
 using dialogue_test::kStoryScene;
+using dialogue_test::kText;
 using engine::Key;
 using vetrik::ApplicationController;
 
@@ -95,6 +100,48 @@ TEST_F(StoryTest, ASentenceIsTypedOneCodePointAtATimeOnGameTime) {
   EXPECT_FALSE(player_of(kVetrik).is_playing("Talk"));
   h.step(30);
   EXPECT_EQ(shown(), "Привет!");
+}
+
+// In a box too narrow for "Газ лёгкий." on one line, the word that goes to the second line is typed
+// there from its first letter, and the block stays where the whole sentence centres it: at every step
+// each drawn line is the start of the whole sentence's line at its place.
+TEST_F(StoryTest, EveryTypedCharacterIsDrawnWhereTheWholeSentencePutsIt) {
+  engine::Text& label = *object(kText).get_component<engine::Text>();
+  label.set_alignment(engine::TextAnchor::MiddleLeft);
+  const engine::TextLayoutSettings settings = label.settings();
+  const float fitting = label.layout_of("Газ лёгк", settings).preferred_width;
+  object(kText).set_rect_size({fitting + 2 * settings.inset + 1, settings.rect_size.y});
+
+  to_first_sentence();
+  finish_and_advance();
+  auto drawn = [&] {
+    engine::DrawList list;
+    label.emit(list, engine::DrawState{});
+    return list.items().empty() ? std::vector<engine::DrawTextLine>() : list.items()[0].lines;
+  };
+  std::vector<std::pair<std::string, std::vector<engine::DrawTextLine>>> steps;
+  ASSERT_TRUE(step_until([&] {
+    if (!shown().empty() && (steps.empty() || steps.back().first != shown())) steps.emplace_back(shown(), drawn());
+    return continue_shown();
+  }));
+  ASSERT_EQ(shown(), "Газ лёгкий.");
+  ASSERT_EQ(steps.size(), 11u);
+  const std::vector<engine::DrawTextLine> whole = drawn();
+  ASSERT_EQ(whole.size(), 2u);
+  ASSERT_EQ(whole[1].text, "лёгкий.");
+
+  for (const auto& [typed, lines] : steps) {
+    SCOPED_TRACE(typed);
+    ASSERT_LE(lines.size(), whole.size());
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].origin, whole[i].origin) << "line " << i;
+      EXPECT_EQ(whole[i].text.rfind(lines[i].text, 0), 0u) << "line " << i << " \"" << lines[i].text << "\"";
+      joined += (i ? " " : "") + lines[i].text;
+    }
+    // Every typed character is drawn: the lines hold the typed text but for the space at the break.
+    EXPECT_EQ(joined, typed.substr(0, typed.find_last_not_of(' ') + 1));
+  }
 }
 
 // A skip by a tap on the box, by Space or by Return: the whole sentence at once; its clips run until
