@@ -29,6 +29,16 @@ void place_under(engine::SceneObject& who, engine::SceneObject& heap, engine::Ve
   who.set_local_position(at);
 }
 
+// A creature sent off at the end of the last round keeps its farewell's last pose, faded out, or, if it
+// was hidden then, would begin the farewell as soon as it is shown: hidden, it stands at rest again.
+void hide(engine::SceneObject& who) {
+  who.set_active(false);
+  if (auto* animation = who.get_component<engine::Animation>()) {
+    animation->stop();
+    animation->sample(NaitiVetrikaGameController::kClipEndPersona, 0);
+  }
+}
+
 void play(engine::SceneObject& o, const char* clip) {
   if (auto* animation = o.get_component<engine::Animation>()) animation->play(clip);
 }
@@ -52,7 +62,8 @@ void NaitiVetrikaGameController::SetInterface() {
     heap_of(o)->ResetSneg();
   }
   for (engine::SceneObject* persona : _personaImage)
-    if (persona) persona->set_active(false);
+    if (persona) hide(*persona);
+  if (_vetrik) hide(*_vetrik);
   _randomSnegList.clear();
   for (Sneg& record : _snegList) {
     record.EstVybran(false);

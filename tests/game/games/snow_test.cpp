@@ -2,6 +2,7 @@
 // kind of heap shows, the win with any of the three taps, the restart after three taps without him,
 // the taps that count nothing, the keys, and the contents a check must refuse.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,10 +135,7 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
   EXPECT_TRUE(active(std::string(kRestart) + "/Panel/MessageNagatiia")) << "the panel says the taps ran out";
   EXPECT_FALSE(active(kNext));
 
-  ASSERT_TRUE(h.tap("RestartButton"));
-  h.step();
-  ASSERT_TRUE(panel_play::close_rules(h));
-  ASSERT_TRUE(step_until([&] { return !game().DoNot(); }));
+  ASSERT_TRUE(snow_play::restart(h));
   EXPECT_NE(layout(), before) << "the contents lie under other heaps";
   EXPECT_EQ(label(kCounter), "0/3");
   for (engine::SceneObject* o : heaps()) {
@@ -152,6 +150,36 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
   ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   EXPECT_TRUE(active(kNext));
+}
+
+// A round lost sends the creatures off (their farewell fades them out), and the next round must show
+// them again: every creature found after «Ещё раз» stands drawn over its own heap, Vetrik too.
+TEST_F(SnowTest, AfterTheRestartTheCreaturesAndVetrikShowUnderTheirHeapsAndStayShown) {
+  ASSERT_TRUE(snow_play::lose(h));
+  ASSERT_TRUE(snow_play::restart(h));
+  for (engine::SceneObject* o : heaps())
+    if (const engine::SceneObject* p = ctrl(o).Sneg().Persona()) {
+      EXPECT_EQ(snow_play::drawn(h, *p), nullptr) << p->name() << " shows before its heap is opened";
+    }
+  const auto shown_on = [&](engine::SceneObject* heap) {
+    const engine::SceneObject& who = *ctrl(heap).Sneg().Persona();
+    const engine::DrawItem* item = snow_play::drawn(h, who);
+    if (!item) return ::testing::AssertionFailure() << who.name() << " is not drawn";
+    const float x = (item->corners[0].x + item->corners[2].x) / 2;
+    if (std::abs(x - heap->world_position().x) > 1) return ::testing::AssertionFailure() << who.name() << " is drawn away from its heap";
+    return ::testing::AssertionSuccess();
+  };
+  engine::SceneObject* creature = other_heap(true);
+  ASSERT_TRUE(creature);
+  h.tap(engine::Harness::centre_of(*creature));
+  h.step_seconds(0.9f);
+  EXPECT_TRUE(shown_on(creature));
+  h.step_seconds(0.2f);
+  engine::SceneObject* found = vetrik_heap();
+  h.tap(engine::Harness::centre_of(*found));
+  h.step_seconds(0.9f);
+  EXPECT_TRUE(shown_on(found)) << "Vetrik must stay shown once found";
+  EXPECT_TRUE(shown_on(creature));
 }
 
 TEST_F(SnowTest, TapsOnAnOpenedHeapDuringTheReactionOrSlidingToAnotherHeapCountNothing) {
