@@ -179,6 +179,9 @@ void NaitiVetrikaGameController::check_contract(engine::Scene& scene, ContractRe
     const auto personas = std::count_if(records.begin(), records.end(), [](const Sneg& s) { return !s.EstPrav() && s.EstPersona(); });
     if (vetriks != 1)
       report.problem(&o, kType, "has " + std::to_string(vetriks) + " heaps with Vetrik under them in _snegList; it must be exactly one");
+    // Only a record with _estPersona breathes, and sends its one off at the end.
+    if (std::any_of(records.begin(), records.end(), [](const Sneg& s) { return s.EstPrav() && !s.EstPersona(); }))
+      report.problem(&o, kType, "the record with Vetrik lacks _estPersona: his heap alone would never breathe and would give him away");
     if (records.size() > heaps)
       report.problem(&o, kType, "has " + std::to_string(records.size()) + " records in _snegList for " + std::to_string(heaps) +
                                     " heaps: the ones left over are never laid, Vetrik among them perhaps");

@@ -72,6 +72,7 @@ TEST_F(SnowTest, EveryRecordLiesUnderOneHeapWithVetrikAndTheCreaturesHiddenOnThe
     EXPECT_FALSE(ctrl(o).EstVybran());
     if (!s.EstPrav() && !s.EstPersona()) {
       EXPECT_EQ(s.Persona(), nullptr);
+      EXPECT_FALSE(playing(o, SnegImageController::kClipIdle)) << "nobody breathes under an empty heap";
       continue;
     }
     ASSERT_NE(s.Persona(), nullptr);
@@ -79,9 +80,7 @@ TEST_F(SnowTest, EveryRecordLiesUnderOneHeapWithVetrikAndTheCreaturesHiddenOnThe
     EXPECT_FALSE(s.Persona()->active_self()) << "hidden until the heap is opened";
     EXPECT_EQ(s.Persona()->local_position().y, s.EstPrav() ? 100.0f : 30.0f);
     EXPECT_EQ(s.EstPrav(), s.Persona() == game().vetrik());
-    if (s.EstPersona()) {
-      EXPECT_TRUE(playing(o, SnegImageController::kClipIdle)) << "someone breathes under it";
-    }
+    EXPECT_TRUE(playing(o, SnegImageController::kClipIdle)) << "someone breathes under it, Vetrik as the creatures do";
     personas.insert(s.Persona());
   }
   EXPECT_EQ(personas.size(), 5u) << "Vetrik and four different creatures";
@@ -126,6 +125,25 @@ TEST_F(SnowTest, VetrikFoundWithTheFirstSecondOrThirdTapWins) {
   }
 }
 
+// The closing, as the panel begins to fade: the snow still standing blows away and everyone under it
+// waves goodbye, Vetrik too; the heap already blown away by its tap is left as it is.
+TEST_F(SnowTest, WhenVetrikIsFoundTheSnowLeftBlowsAwayAndTheCreaturesWaveGoodbye) {
+  engine::SceneObject* empty = other_heap(false);
+  engine::SceneObject* creature = other_heap(true);
+  ASSERT_TRUE(empty && creature);
+  ASSERT_TRUE(snow_play::open(h, empty));
+  ASSERT_TRUE(snow_play::open(h, creature));
+  ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
+  ASSERT_TRUE(active(kGame)) << "still closing";
+  for (engine::SceneObject* o : heaps()) {
+    SCOPED_TRACE(o->name());
+    EXPECT_EQ(playing(o, SnegImageController::kClipEnd), o != empty);
+    if (engine::SceneObject* p = ctrl(o).Sneg().Persona()) {
+      EXPECT_TRUE(playing(p, vetrik::NaitiVetrikaGameController::kClipEndPersona));
+    }
+  }
+}
+
 TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHiddenAgain) {
   const auto before = layout();
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
@@ -143,9 +161,7 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
     if (engine::SceneObject* p = ctrl(o).Sneg().Persona()) {
       EXPECT_FALSE(p->active_self());
     }
-    if (ctrl(o).Sneg().EstPersona()) {
-      EXPECT_TRUE(playing(o, SnegImageController::kClipIdle));
-    }
+    EXPECT_EQ(playing(o, SnegImageController::kClipIdle), ctrl(o).Sneg().Persona() != nullptr);
   }
   ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
@@ -222,11 +238,14 @@ TEST(SnowContractTest, HeapsWithoutOneVetrikAndMoreCreaturesThanHeapsAreReported
   const std::string game = "/NaitiVetrikaGamePanel [NaitiVetrikaGameController]: ";
   const std::vector<game_test::BrokenContent> cases = {
       {"no Vetrik under any heap",
-       {{scene, "- {_estPrav: true}", "- {}"}},
+       {{scene, "- {_estPrav: true, _estPersona: true}", "- {}"}},
        game + "has 0 heaps with Vetrik under them in _snegList; it must be exactly one"},
       {"Vetrik under two heaps",
        {{scene, "          - {}\n", "          - {_estPrav: true}\n"}},
        game + "has 2 heaps with Vetrik under them in _snegList; it must be exactly one"},
+      {"Vetrik's heap standing still",
+       {{scene, "- {_estPrav: true, _estPersona: true}", "- {_estPrav: true}"}},
+       game + "the record with Vetrik lacks _estPersona: his heap alone would never breathe and would give him away"},
       {"more characters than heaps",
        {{"prefabs/snow_panel.yaml", "columns: 6", "columns: 3"}, {scene, "          - {}\n", ""}},
        game + "has 4 creatures in _personaImage for 3 heaps: some can never be found"},
