@@ -21,6 +21,7 @@ constexpr const char* kType = "NaitiVetrikaGameController";
 constexpr engine::Vec2 kVetrikPosition{0, 100};
 constexpr engine::Vec2 kPersonaPosition{0, 30};
 constexpr float kReactionTime = 1.0f;
+constexpr float kShowVetrikTime = 1.0f;
 
 SnegImageController* heap_of(engine::SceneObject* o) { return o ? o->get_component<SnegImageController>() : nullptr; }
 
@@ -77,7 +78,7 @@ void NaitiVetrikaGameController::SetInterface() {
   for (std::size_t k = 0; k < n; ++k) {
     engine::SceneObject& heap = *_snegImages[k];
     SnegImageController& ctrl = *heap_of(&heap);
-    ctrl.play(SnegImageController::kClipStart);
+    ctrl.rise();
     Sneg& record = *_randomSnegList[k];
     ctrl.Sneg(record);
     record.EstVybran(true);
@@ -119,7 +120,7 @@ void NaitiVetrikaGameController::Vybor(SnegImageController& s) {
     if (record.Persona()) record.Persona()->set_active(true);
     s.settle();
   } else {
-    s.play(SnegImageController::kClipEnd);
+    s.blow_away();
   }
   start_routine(WaitForAnimation(estPrav));
 }
@@ -127,10 +128,25 @@ void NaitiVetrikaGameController::Vybor(SnegImageController& s) {
 engine::Routine NaitiVetrikaGameController::WaitForAnimation(bool estPrav) {
   _doNot = true;
   co_await engine::wait_seconds(kReactionTime);
-  if (estPrav)
-    start_routine(EndGame());
-  else
-    AfterReaction();
+  if (!estPrav) {
+    if (!LimitReached()) {
+      _doNot = false;
+      co_return;
+    }
+    // The round is lost: the child sees where Vetrik was before the game closes.
+    ShowVetrik();
+    co_await engine::wait_seconds(kShowVetrikTime);
+  }
+  start_routine(EndGame());
+}
+
+void NaitiVetrikaGameController::ShowVetrik() {
+  for (engine::SceneObject* o : _snegImages)
+    if (SnegImageController& heap = *heap_of(o); heap.Sneg().EstPrav()) {
+      heap.EstVybran(true);
+      heap.blow_away();
+    }
+  if (_vetrik) _vetrik->set_active(true);
 }
 
 void NaitiVetrikaGameController::InitForEndGame() {
@@ -138,7 +154,7 @@ void NaitiVetrikaGameController::InitForEndGame() {
   for (engine::SceneObject* o : _snegImages) {
     SnegImageController& heap = *heap_of(o);
     if (!heap.EstPrav() && !heap.Sneg().EstPersona() && heap.EstVybran()) continue;
-    heap.play(SnegImageController::kClipEnd);
+    heap.blow_away();
     if (engine::SceneObject* persona = heap.Sneg().Persona()) play(*persona, kClipEndPersona);
   }
 }

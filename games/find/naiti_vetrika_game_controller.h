@@ -36,7 +36,8 @@ class NaitiVetrikaGameController : public GameController {
   // A completed tap on a heap.
   void Vybor(SnegImageController& s);
   using GameController::WaitForAnimation;
-  // One second after a counted tap: the win, the restart once the taps are used up, or play on.
+  // One second after a counted tap: the win; once the taps are used up, Vetrik shown where he was for
+  // a second, then the restart; or play on.
   engine::Routine WaitForAnimation(bool estPrav) override;
   // Blows away the heaps still standing and sends off the creatures.
   void InitForEndGame() override;
@@ -58,6 +59,8 @@ class NaitiVetrikaGameController : public GameController {
 
  private:
   void handle_keys();
+  // His heap blown away and Vetrik standing on it.
+  void ShowVetrik();
 
   std::vector<Sneg> _snegList;
   engine::SceneObject* _vetrik = nullptr;

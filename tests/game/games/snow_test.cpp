@@ -9,6 +9,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/io/key.h"
+#include "engine/ui/image.h"
 #include "game/contract_cases.h"
 #include "game/snow_play.h"
 #include "game/game_test.h"
@@ -147,7 +148,6 @@ TEST_F(SnowTest, WhenVetrikIsFoundTheSnowLeftBlowsAwayAndTheCreaturesWaveGoodbye
 TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHiddenAgain) {
   const auto before = layout();
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
-  EXPECT_FALSE(game().vetrik()->active_self());
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   ASSERT_TRUE(active(kRestart));
   EXPECT_TRUE(active(std::string(kRestart) + "/Panel/MessageNagatiia")) << "the panel says the taps ran out";
@@ -166,6 +166,36 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
   ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   EXPECT_TRUE(active(kNext));
+}
+
+// A round lost shows where Vetrik was: his snow blows away and he stands there, shown for a second
+// before the game closes (the rest of the snow blowing away, everyone waving) for the restart panel.
+TEST_F(SnowTest, ALostRoundShowsVetrikOnHisHeapBeforeTheGameClosesForTheRestart) {
+  engine::SceneObject* his = vetrik_heap();
+  const engine::SceneObject& snow = *his->find_child("Snow");
+  const auto snow_alpha = [&] { return snow.get_component<engine::Image>()->color().a; };
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
+  h.tap(engine::Harness::centre_of(*snow_play::heap_where(h, false)));
+  h.step_seconds(0.9f);
+  EXPECT_EQ(snow_play::drawn(h, *game().vetrik()), nullptr) << "not before the last tap's second is over";
+  h.step_seconds(0.2f);
+  EXPECT_TRUE(playing(his, SnegImageController::kClipEnd));
+  h.step_seconds(0.8f);
+  const engine::DrawItem* shown = snow_play::drawn(h, *game().vetrik());
+  ASSERT_NE(shown, nullptr) << "Vetrik is not shown where he was";
+  EXPECT_NEAR((shown->corners[0].x + shown->corners[2].x) / 2, his->world_position().x, 1);
+  EXPECT_EQ(snow_alpha(), 0) << "his snow is blown away";
+  EXPECT_FALSE(active(kRestart));
+
+  h.step_seconds(0.2f);
+  for (engine::SceneObject* o : heaps())
+    if (!ctrl(o).EstVybran()) {
+      EXPECT_TRUE(playing(o, SnegImageController::kClipEnd)) << o->name();
+    }
+  EXPECT_TRUE(playing(game().vetrik(), vetrik::NaitiVetrikaGameController::kClipEndPersona)) << "he waves goodbye";
+  EXPECT_EQ(snow_alpha(), 0) << "his snow does not come back to blow away again";
+  ASSERT_TRUE(step_until([&] { return active(kRestart); }));
+  EXPECT_TRUE(canvas().GameIsRestart());
 }
 
 // A round lost sends the creatures off (their farewell fades them out), and the next round must show
