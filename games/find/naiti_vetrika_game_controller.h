@@ -1,8 +1,8 @@
 #pragma once
 // Find Vetrik under the snow: a row of snow heaps hides Vetrik, other creatures of the north and
 // empty places, shuffled anew each run. The player has three taps to find him: his heap wins at
-// once, a creature's heap shows the creature, an empty heap blows away; three taps without him
-// restart the game. The controller is on the panel's object "NaitiVetrikaGamePanel"; it lays the
+// once, a creature's heap shows the creature, an empty heap blows away; after three taps without
+// him his heap blows away to show him for a second, and the game restarts. The controller is on the panel's object "NaitiVetrikaGamePanel"; it lays the
 // records of _snegList under the heaps (SnegImageController, tagged "SnegImage"), which read the
 // pointer themselves and hand their taps to Vybor.
 //
