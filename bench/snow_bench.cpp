@@ -1,5 +1,5 @@
 // Finding Vetrik under the snow at its busiest, the real level 1 opened at the game and stepped headless: the
-// heaps with a creature under them wobbling, and a press on one heap released on another every
+// heaps with someone under them wobbling, and a press on one heap released on another every
 // two frames, so that every heap reads the input and asks the colliders, and nothing is opened
 // (/1; /0 the same frames left alone).
 #include <benchmark/benchmark.h>

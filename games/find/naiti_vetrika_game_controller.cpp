@@ -21,12 +21,23 @@ constexpr const char* kType = "NaitiVetrikaGameController";
 constexpr engine::Vec2 kVetrikPosition{0, 100};
 constexpr engine::Vec2 kPersonaPosition{0, 30};
 constexpr float kReactionTime = 1.0f;
+constexpr float kShowVetrikTime = 1.0f;
 
 SnegImageController* heap_of(engine::SceneObject* o) { return o ? o->get_component<SnegImageController>() : nullptr; }
 
 void place_under(engine::SceneObject& who, engine::SceneObject& heap, engine::Vec2 at) {
   who.set_parent(&heap, false);
   who.set_local_position(at);
+}
+
+// A creature sent off at the end of the last round keeps its farewell's last pose, faded out, or, if it
+// was hidden then, would begin the farewell as soon as it is shown: hidden, it stands at rest again.
+void hide(engine::SceneObject& who) {
+  who.set_active(false);
+  if (auto* animation = who.get_component<engine::Animation>()) {
+    animation->stop();
+    animation->sample(NaitiVetrikaGameController::kClipEndPersona, 0);
+  }
 }
 
 void play(engine::SceneObject& o, const char* clip) {
@@ -52,7 +63,8 @@ void NaitiVetrikaGameController::SetInterface() {
     heap_of(o)->ResetSneg();
   }
   for (engine::SceneObject* persona : _personaImage)
-    if (persona) persona->set_active(false);
+    if (persona) hide(*persona);
+  if (_vetrik) hide(*_vetrik);
   _randomSnegList.clear();
   for (Sneg& record : _snegList) {
     record.EstVybran(false);
@@ -66,7 +78,7 @@ void NaitiVetrikaGameController::SetInterface() {
   for (std::size_t k = 0; k < n; ++k) {
     engine::SceneObject& heap = *_snegImages[k];
     SnegImageController& ctrl = *heap_of(&heap);
-    ctrl.play(SnegImageController::kClipStart);
+    ctrl.rise();
     Sneg& record = *_randomSnegList[k];
     ctrl.Sneg(record);
     record.EstVybran(true);
@@ -108,7 +120,7 @@ void NaitiVetrikaGameController::Vybor(SnegImageController& s) {
     if (record.Persona()) record.Persona()->set_active(true);
     s.settle();
   } else {
-    s.play(SnegImageController::kClipEnd);
+    s.blow_away();
   }
   start_routine(WaitForAnimation(estPrav));
 }
@@ -116,10 +128,25 @@ void NaitiVetrikaGameController::Vybor(SnegImageController& s) {
 engine::Routine NaitiVetrikaGameController::WaitForAnimation(bool estPrav) {
   _doNot = true;
   co_await engine::wait_seconds(kReactionTime);
-  if (estPrav)
-    start_routine(EndGame());
-  else
-    AfterReaction();
+  if (!estPrav) {
+    if (!LimitReached()) {
+      _doNot = false;
+      co_return;
+    }
+    // The round is lost: the child sees where Vetrik was before the game closes.
+    ShowVetrik();
+    co_await engine::wait_seconds(kShowVetrikTime);
+  }
+  start_routine(EndGame());
+}
+
+void NaitiVetrikaGameController::ShowVetrik() {
+  for (engine::SceneObject* o : _snegImages)
+    if (SnegImageController& heap = *heap_of(o); heap.Sneg().EstPrav()) {
+      heap.EstVybran(true);
+      heap.blow_away();
+    }
+  if (_vetrik) _vetrik->set_active(true);
 }
 
 void NaitiVetrikaGameController::InitForEndGame() {
@@ -127,7 +154,7 @@ void NaitiVetrikaGameController::InitForEndGame() {
   for (engine::SceneObject* o : _snegImages) {
     SnegImageController& heap = *heap_of(o);
     if (!heap.EstPrav() && !heap.Sneg().EstPersona() && heap.EstVybran()) continue;
-    heap.play(SnegImageController::kClipEnd);
+    heap.blow_away();
     if (engine::SceneObject* persona = heap.Sneg().Persona()) play(*persona, kClipEndPersona);
   }
 }
@@ -168,6 +195,9 @@ void NaitiVetrikaGameController::check_contract(engine::Scene& scene, ContractRe
     const auto personas = std::count_if(records.begin(), records.end(), [](const Sneg& s) { return !s.EstPrav() && s.EstPersona(); });
     if (vetriks != 1)
       report.problem(&o, kType, "has " + std::to_string(vetriks) + " heaps with Vetrik under them in _snegList; it must be exactly one");
+    // Only a record with _estPersona breathes, and sends its one off at the end.
+    if (std::any_of(records.begin(), records.end(), [](const Sneg& s) { return s.EstPrav() && !s.EstPersona(); }))
+      report.problem(&o, kType, "the record with Vetrik lacks _estPersona: his heap alone would never breathe and would give him away");
     if (records.size() > heaps)
       report.problem(&o, kType, "has " + std::to_string(records.size()) + " records in _snegList for " + std::to_string(heaps) +
                                     " heaps: the ones left over are never laid, Vetrik among them perhaps");

@@ -1,8 +1,8 @@
 #pragma once
 // Find Vetrik under the snow: a row of snow heaps hides Vetrik, other creatures of the north and
 // empty places, shuffled anew each run. The player has three taps to find him: his heap wins at
-// once, a creature's heap shows the creature, an empty heap blows away; three taps without him
-// restart the game. The controller is on the panel's object "NaitiVetrikaGamePanel"; it lays the
+// once, a creature's heap shows the creature, an empty heap blows away; after three taps without
+// him his heap blows away to show him for a second, and the game restarts. The controller is on the panel's object "NaitiVetrikaGamePanel"; it lays the
 // records of _snegList under the heaps (SnegImageController, tagged "SnegImage"), which read the
 // pointer themselves and hand their taps to Vybor.
 //
@@ -36,7 +36,8 @@ class NaitiVetrikaGameController : public GameController {
   // A completed tap on a heap.
   void Vybor(SnegImageController& s);
   using GameController::WaitForAnimation;
-  // One second after a counted tap: the win, the restart once the taps are used up, or play on.
+  // One second after a counted tap: the win; once the taps are used up, Vetrik shown where he was for
+  // a second, then the restart; or play on.
   engine::Routine WaitForAnimation(bool estPrav) override;
   // Blows away the heaps still standing and sends off the creatures.
   void InitForEndGame() override;
@@ -58,6 +59,8 @@ class NaitiVetrikaGameController : public GameController {
 
  private:
   void handle_keys();
+  // His heap blown away and Vetrik standing on it.
+  void ShowVetrik();
 
   std::vector<Sneg> _snegList;
   engine::SceneObject* _vetrik = nullptr;

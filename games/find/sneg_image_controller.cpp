@@ -29,6 +29,17 @@ void SnegImageController::play(const char* clip) {
   if (auto* animation = object().get_component<engine::Animation>()) animation->play(clip);
 }
 
+void SnegImageController::rise() {
+  _snowGone = false;
+  play(kClipStart);
+}
+
+void SnegImageController::blow_away() {
+  if (_snowGone) return;
+  _snowGone = true;
+  play(kClipEnd);
+}
+
 void SnegImageController::settle() {
   if (auto* animation = object().get_component<engine::Animation>()) {
     animation->stop(kClipIdle);

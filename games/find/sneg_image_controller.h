@@ -38,8 +38,12 @@ class SnegImageController : public engine::Component {
   void update() override;
 
   void play(const char* clip);
+  // The heap rises for a new round, its snow back.
+  void rise();
   // Stops the idle wobble and leaves the heap as it stands at the wobble's start.
   void settle();
+  // The snow blows away, once a round: snow already gone is not brought back to blow away again.
+  void blow_away();
 
   static void reflect(engine::TypeBuilder<SnegImageController>& t);
 
@@ -48,6 +52,7 @@ class SnegImageController : public engine::Component {
   vetrik::Sneg* _sneg = &_ownSneg;
   bool _estVybran = false;
   bool _estPrav = false;
+  bool _snowGone = false;
   // This heap's collider while a press on it is held.
   const engine::Collider* _targetCollider = nullptr;
   Tap _tap{_targetCollider};

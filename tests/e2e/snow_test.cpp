@@ -18,13 +18,8 @@ class RealSnow : public game_test::GameTest {
 
 TEST_F(RealSnow, TapsUsedUpRestartAndVetrikFoundLeadThroughTheNextDialogueToTheMinerals) {
   ASSERT_TRUE(level1_play::reach(h, level1_play::Game::Snow)) << "the game never took taps";
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
-  ASSERT_TRUE(panel_play::step_until(h, [&] { return panel_play::active(h, "/LevelMainCanvas/RestartGamePanel"); }));
-  ASSERT_TRUE(h.tap("RestartButton"));
-  h.step();
-  ASSERT_TRUE(panel_play::close_rules(h));
-  auto* game = snow_play::game(h);
-  ASSERT_TRUE(panel_play::step_until(h, [&] { return !game->DoNot(); }));
+  ASSERT_TRUE(snow_play::lose(h)) << "the taps used up never brought the restart panel";
+  ASSERT_TRUE(snow_play::restart(h)) << "«Ещё раз» never led back to the game";
   ASSERT_TRUE(snow_play::win(h));
   EXPECT_TRUE(panel_play::active(h, "/MineralsDialoguePanel")) << "the game did not lead to the dialogue after it";
   ASSERT_TRUE(level1_play::start_game(h, level1_play::Game::Minerals)) << "the dialogue never led to the minerals";

@@ -2,12 +2,14 @@
 // kind of heap shows, the win with any of the three taps, the restart after three taps without him,
 // the taps that count nothing, the keys, and the contents a check must refuse.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation.h"
 #include "engine/io/key.h"
+#include "engine/ui/image.h"
 #include "game/contract_cases.h"
 #include "game/snow_play.h"
 #include "game/game_test.h"
@@ -71,6 +73,7 @@ TEST_F(SnowTest, EveryRecordLiesUnderOneHeapWithVetrikAndTheCreaturesHiddenOnThe
     EXPECT_FALSE(ctrl(o).EstVybran());
     if (!s.EstPrav() && !s.EstPersona()) {
       EXPECT_EQ(s.Persona(), nullptr);
+      EXPECT_FALSE(playing(o, SnegImageController::kClipIdle)) << "nobody breathes under an empty heap";
       continue;
     }
     ASSERT_NE(s.Persona(), nullptr);
@@ -78,9 +81,7 @@ TEST_F(SnowTest, EveryRecordLiesUnderOneHeapWithVetrikAndTheCreaturesHiddenOnThe
     EXPECT_FALSE(s.Persona()->active_self()) << "hidden until the heap is opened";
     EXPECT_EQ(s.Persona()->local_position().y, s.EstPrav() ? 100.0f : 30.0f);
     EXPECT_EQ(s.EstPrav(), s.Persona() == game().vetrik());
-    if (s.EstPersona()) {
-      EXPECT_TRUE(playing(o, SnegImageController::kClipIdle)) << "someone breathes under it";
-    }
+    EXPECT_TRUE(playing(o, SnegImageController::kClipIdle)) << "someone breathes under it, Vetrik as the creatures do";
     personas.insert(s.Persona());
   }
   EXPECT_EQ(personas.size(), 5u) << "Vetrik and four different creatures";
@@ -125,19 +126,34 @@ TEST_F(SnowTest, VetrikFoundWithTheFirstSecondOrThirdTapWins) {
   }
 }
 
+// The closing, as the panel begins to fade: the snow still standing blows away and everyone under it
+// waves goodbye, Vetrik too; the heap already blown away by its tap is left as it is.
+TEST_F(SnowTest, WhenVetrikIsFoundTheSnowLeftBlowsAwayAndTheCreaturesWaveGoodbye) {
+  engine::SceneObject* empty = other_heap(false);
+  engine::SceneObject* creature = other_heap(true);
+  ASSERT_TRUE(empty && creature);
+  ASSERT_TRUE(snow_play::open(h, empty));
+  ASSERT_TRUE(snow_play::open(h, creature));
+  ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
+  ASSERT_TRUE(active(kGame)) << "still closing";
+  for (engine::SceneObject* o : heaps()) {
+    SCOPED_TRACE(o->name());
+    EXPECT_EQ(playing(o, SnegImageController::kClipEnd), o != empty);
+    if (engine::SceneObject* p = ctrl(o).Sneg().Persona()) {
+      EXPECT_TRUE(playing(p, vetrik::NaitiVetrikaGameController::kClipEndPersona));
+    }
+  }
+}
+
 TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHiddenAgain) {
   const auto before = layout();
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
-  EXPECT_FALSE(game().vetrik()->active_self());
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   ASSERT_TRUE(active(kRestart));
   EXPECT_TRUE(active(std::string(kRestart) + "/Panel/MessageNagatiia")) << "the panel says the taps ran out";
   EXPECT_FALSE(active(kNext));
 
-  ASSERT_TRUE(h.tap("RestartButton"));
-  h.step();
-  ASSERT_TRUE(panel_play::close_rules(h));
-  ASSERT_TRUE(step_until([&] { return !game().DoNot(); }));
+  ASSERT_TRUE(snow_play::restart(h));
   EXPECT_NE(layout(), before) << "the contents lie under other heaps";
   EXPECT_EQ(label(kCounter), "0/3");
   for (engine::SceneObject* o : heaps()) {
@@ -145,13 +161,71 @@ TEST_F(SnowTest, ThreeTapsWithoutVetrikRestartWithANewLayoutAndTheCreaturesHidde
     if (engine::SceneObject* p = ctrl(o).Sneg().Persona()) {
       EXPECT_FALSE(p->active_self());
     }
-    if (ctrl(o).Sneg().EstPersona()) {
-      EXPECT_TRUE(playing(o, SnegImageController::kClipIdle));
-    }
+    EXPECT_EQ(playing(o, SnegImageController::kClipIdle), ctrl(o).Sneg().Persona() != nullptr);
   }
   ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   EXPECT_TRUE(active(kNext));
+}
+
+// A round lost shows where Vetrik was: his snow blows away and he stands there, shown for a second
+// before the game closes (the rest of the snow blowing away, everyone waving) for the restart panel.
+TEST_F(SnowTest, ALostRoundShowsVetrikOnHisHeapBeforeTheGameClosesForTheRestart) {
+  engine::SceneObject* his = vetrik_heap();
+  const engine::SceneObject& snow = *his->find_child("Snow");
+  const auto snow_alpha = [&] { return snow.get_component<engine::Image>()->color().a; };
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(snow_play::open(h, snow_play::heap_where(h, false)));
+  h.tap(engine::Harness::centre_of(*snow_play::heap_where(h, false)));
+  h.step_seconds(0.9f);
+  EXPECT_EQ(snow_play::drawn(h, *game().vetrik()), nullptr) << "not before the last tap's second is over";
+  h.step_seconds(0.2f);
+  EXPECT_TRUE(playing(his, SnegImageController::kClipEnd));
+  h.step_seconds(0.8f);
+  const engine::DrawItem* shown = snow_play::drawn(h, *game().vetrik());
+  ASSERT_NE(shown, nullptr) << "Vetrik is not shown where he was";
+  EXPECT_NEAR((shown->corners[0].x + shown->corners[2].x) / 2, his->world_position().x, 1);
+  EXPECT_EQ(snow_alpha(), 0) << "his snow is blown away";
+  EXPECT_FALSE(active(kRestart));
+
+  h.step_seconds(0.2f);
+  for (engine::SceneObject* o : heaps())
+    if (!ctrl(o).EstVybran()) {
+      EXPECT_TRUE(playing(o, SnegImageController::kClipEnd)) << o->name();
+    }
+  EXPECT_TRUE(playing(game().vetrik(), vetrik::NaitiVetrikaGameController::kClipEndPersona)) << "he waves goodbye";
+  EXPECT_EQ(snow_alpha(), 0) << "his snow does not come back to blow away again";
+  ASSERT_TRUE(step_until([&] { return active(kRestart); }));
+  EXPECT_TRUE(canvas().GameIsRestart());
+}
+
+// A round lost sends the creatures off (their farewell fades them out), and the next round must show
+// them again: every creature found after «Ещё раз» stands drawn over its own heap, Vetrik too.
+TEST_F(SnowTest, AfterTheRestartTheCreaturesAndVetrikShowUnderTheirHeapsAndStayShown) {
+  ASSERT_TRUE(snow_play::lose(h));
+  ASSERT_TRUE(snow_play::restart(h));
+  for (engine::SceneObject* o : heaps())
+    if (const engine::SceneObject* p = ctrl(o).Sneg().Persona()) {
+      EXPECT_EQ(snow_play::drawn(h, *p), nullptr) << p->name() << " shows before its heap is opened";
+    }
+  const auto shown_on = [&](engine::SceneObject* heap) {
+    const engine::SceneObject& who = *ctrl(heap).Sneg().Persona();
+    const engine::DrawItem* item = snow_play::drawn(h, who);
+    if (!item) return ::testing::AssertionFailure() << who.name() << " is not drawn";
+    const float x = (item->corners[0].x + item->corners[2].x) / 2;
+    if (std::abs(x - heap->world_position().x) > 1) return ::testing::AssertionFailure() << who.name() << " is drawn away from its heap";
+    return ::testing::AssertionSuccess();
+  };
+  engine::SceneObject* creature = other_heap(true);
+  ASSERT_TRUE(creature);
+  h.tap(engine::Harness::centre_of(*creature));
+  h.step_seconds(0.9f);
+  EXPECT_TRUE(shown_on(creature));
+  h.step_seconds(0.2f);
+  engine::SceneObject* found = vetrik_heap();
+  h.tap(engine::Harness::centre_of(*found));
+  h.step_seconds(0.9f);
+  EXPECT_TRUE(shown_on(found)) << "Vetrik must stay shown once found";
+  EXPECT_TRUE(shown_on(creature));
 }
 
 TEST_F(SnowTest, TapsOnAnOpenedHeapDuringTheReactionOrSlidingToAnotherHeapCountNothing) {
@@ -194,11 +268,14 @@ TEST(SnowContractTest, HeapsWithoutOneVetrikAndMoreCreaturesThanHeapsAreReported
   const std::string game = "/NaitiVetrikaGamePanel [NaitiVetrikaGameController]: ";
   const std::vector<game_test::BrokenContent> cases = {
       {"no Vetrik under any heap",
-       {{scene, "- {_estPrav: true}", "- {}"}},
+       {{scene, "- {_estPrav: true, _estPersona: true}", "- {}"}},
        game + "has 0 heaps with Vetrik under them in _snegList; it must be exactly one"},
       {"Vetrik under two heaps",
        {{scene, "          - {}\n", "          - {_estPrav: true}\n"}},
        game + "has 2 heaps with Vetrik under them in _snegList; it must be exactly one"},
+      {"Vetrik's heap standing still",
+       {{scene, "- {_estPrav: true, _estPersona: true}", "- {_estPrav: true}"}},
+       game + "the record with Vetrik lacks _estPersona: his heap alone would never breathe and would give him away"},
       {"more characters than heaps",
        {{"prefabs/snow_panel.yaml", "columns: 6", "columns: 3"}, {scene, "          - {}\n", ""}},
        game + "has 4 creatures in _personaImage for 3 heaps: some can never be found"},
