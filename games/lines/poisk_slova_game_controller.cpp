@@ -119,9 +119,11 @@ void PoiskSlovaGameController::UpdateGame() {
     _startPoint = false;
     _endPoint = false;
   }
-  if (LimitReached())
+  // The words before the clock: asking the clock marks the restart once the time is up, and the last
+  // word found in that very frame wins.
+  if (_slova.empty())
     start_routine(EndGame());
-  else if (_slova.empty())
+  else if (LimitReached())
     start_routine(EndGame());
 }
 

@@ -1,7 +1,7 @@
 // The word search in the fixture level (a 4 x 4 grid on a panel at 0.8): the deal of a puzzle onto
 // the cells, dragging along rows and columns, what a drag may and may not add, the check of a released
 // selection, the pause during a drag, the clock running out and the win; and in the real level 2, the
-// same played with the keys.
+// same played with the keys, and the last word found as the minute runs out.
 #include <set>
 #include <string>
 #include <vector>
@@ -408,6 +408,19 @@ TEST_F(WordsKeysTest, APauseWhileAKeySelectionIsOpenEndsItAndItIsCheckedAfter) {
   EXPECT_EQ(game().slova().size(), 5u);
   h.press_key(engine::Key::Return);
   EXPECT_EQ(game().LineRend(), nullptr) << "the next Return on a found letter starts nothing";
+}
+
+// The last word ended in the frame the minute runs out is a win, not a restart.
+TEST_F(WordsKeysTest, TheLastWordFoundAsTheMinuteRunsOutWins) {
+  const std::vector<std::string> list = game().slova();
+  for (std::size_t k = 0; k + 1 < list.size(); ++k) ASSERT_NO_FATAL_FAILURE(key_select(place_of(list[k])));
+  ASSERT_NO_FATAL_FAILURE(key_select(place_of(list.back()), false));
+  canvas().SetSecVremiaPanel(canvas().GetSecVsegoVremiaPanel());
+  h.press_key(engine::Key::Return);
+  EXPECT_TRUE(game().slova().empty());
+  ASSERT_TRUE(step_until([&] { return !active(kGame); }, 300));
+  EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
+  EXPECT_TRUE(active("/QuizDialoguePanel"));
 }
 
 }  // namespace
