@@ -387,6 +387,16 @@ TEST_F(WordsKeysTest, TheArrowsCarryASelectionAsADragDoesAndTheFrameStaysWhereIt
   h.press_key(Key::Return);
   EXPECT_EQ(sounds_of_game(0), presses) << "Return on a found letter";
   EXPECT_EQ(game().LineRend(), nullptr);
+
+  // A tap while the keys hold a selection open ends that one, leaving no letter chosen behind.
+  ASSERT_TRUE(frame_to(at(start)));
+  h.press_key(Key::Return);
+  h.press_key(Key::Left);
+  ASSERT_TRUE(h.tap(at({0, 0})->path()));
+  h.step();
+  EXPECT_EQ(game().LineRend(), nullptr);
+  for (Cell c : {start, Cell{6, 6}, Cell{0, 0}}) EXPECT_FALSE(blue(at(c)));
+  EXPECT_EQ(game().slova().size(), 5u);
 }
 
 // A pause ends a selection the keys hold open, as it ends a drag: it is checked once the game goes
