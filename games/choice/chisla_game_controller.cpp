@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/io/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
 #include "games/choice/chislo_image_controller.h"
@@ -85,7 +86,18 @@ void ChislaGameController::SetInterface() {
       if (chislo) image->set_sprite(chislo->Sprite());
     }
   }
+  _focus.Set(_chislaImage, _ramkaGO);
 }
+
+void ChislaGameController::UpdateGame() {
+  if (!FocusFree()) return;
+  const auto* input = engine().find_service<engine::Input>();
+  if (!input) return;
+  engine::SceneObject* chosen = _focus.Read(*input).act;
+  if (auto* tile = chosen && InputFree() ? chosen->get_component<ChisloImageController>() : nullptr) tile->choose();
+}
+
+void ChislaGameController::InitForEndGame() { _focus.Hide(); }
 
 void ChislaGameController::Vybor(bool b, ChisloImageController& c) {
   if (_doNot) return;
@@ -117,6 +129,7 @@ void ChislaGameController::reflect(engine::TypeBuilder<ChislaGameController>& t)
   t.base<GameController>();
   t.field("_chisla", &ChislaGameController::_chisla);
   t.field("_colorPrav", &ChislaGameController::_colorPrav, engine::Color{0.612f, 0.8f, 0.396f, 1.0f});
+  t.field("_ramkaGO", &ChislaGameController::_ramkaGO);
 }
 
 void ChislaGameController::check_contract(engine::Scene& scene, ContractReport& report) {
@@ -139,6 +152,7 @@ void ChislaGameController::check_contract(engine::Scene& scene, ContractReport& 
       if (report.need_component<engine::Animation>(first, kType, "Animation")) report.need_clip(first, kType, kClipNePrav);
       report.need_component<engine::Image>(*tile->child(1), kType, "Image");
     }
+    if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key frame cannot be shown");
     const std::size_t t = tiles.size();
     const std::size_t n = game->_chisla.size();
     if (t == 0) report.problem(&o, kType, std::string("has no tile tagged \"") + kTag + "\": it can never be won");

@@ -7,6 +7,9 @@
 // A tile carries a ChisloImageController, a BoxCollider and its own Image; its first child an Image
 // with an Animation holding "NePravOtvet2" (the wrong tap), its second child the Image that shows the
 // number's picture.
+//
+// Keys: the arrows move a frame (_ramkaGO) from tile to tile, also while a tap's reaction plays;
+// Return or Space picks the tile under it, as a tap does, once the game takes input.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -14,6 +17,7 @@
 #include "engine/data/type_registry.h"
 #include "games/choice/chislo.h"
 #include "games/common/game_controller.h"
+#include "games/common/key_focus.h"
 
 namespace engine {
 class Animation;
@@ -35,6 +39,8 @@ class ChislaGameController : public GameController {
 
   // One mistake allowed, whatever the scene holds; then a new layout.
   void InitForStartGame() override;
+  // The frame goes with the board.
+  void InitForEndGame() override;
   // A completed tap on tile c, right or wrong.
   void Vybor(bool b, ChisloImageController& c);
   // After a tap: waits for the tile's clip, then ends the game once the last tile is found, or
@@ -45,10 +51,16 @@ class ChislaGameController : public GameController {
   engine::Color ColorPrav() const { return _colorPrav; }
   const std::vector<Chislo*>& random_chisla() const { return _randomChisla; }
   const std::vector<engine::SceneObject*>& chisla_image() const { return _chislaImage; }
+  // The tile under the key frame, or nullptr while the frame is not shown.
+  engine::SceneObject* tile_under_frame() const { return _focus.Focused(); }
 
   static void reflect(engine::TypeBuilder<ChislaGameController>& t);
   // The tiles with their parts, and numbers that fill the tiles with the ranks 0 to t - 1 once each.
   static void check_contract(engine::Scene& scene, ContractReport& report);
+
+ protected:
+  // The keys.
+  void UpdateGame() override;
 
  private:
   void SetInterface();
@@ -57,6 +69,8 @@ class ChislaGameController : public GameController {
   std::vector<Chislo*> _randomChisla;
   std::vector<engine::SceneObject*> _chislaImage;
   engine::Color _colorPrav{0.612f, 0.8f, 0.396f, 1.0f};
+  engine::SceneObject* _ramkaGO = nullptr;
+  KeyFocus _focus;
 };
 
 }  // namespace vetrik

@@ -35,16 +35,24 @@ void ChisloImageController::update() {
     _chislaGameCtrl->PlaySound(0);
     _target = &object();
   }
-  if (step.tapped) {
-    if (_chislo->Index() == _targetIndex) {
-      _chislaGameCtrl->Vybor(true, *this);
-      _estVybran = true;
-      ++_targetIndex;
-    } else {
-      _chislaGameCtrl->Vybor(false, *this);
-    }
-  }
+  if (step.tapped) judge();
   if (!_tap.held()) _target = nullptr;
+}
+
+void ChisloImageController::choose() {
+  if (!_chislaGameCtrl || _estVybran || !_chislo) return;
+  _chislaGameCtrl->PlaySound(0);
+  judge();
+}
+
+void ChisloImageController::judge() {
+  if (_chislo->Index() == _targetIndex) {
+    _chislaGameCtrl->Vybor(true, *this);
+    _estVybran = true;
+    ++_targetIndex;
+  } else {
+    _chislaGameCtrl->Vybor(false, *this);
+  }
 }
 
 void ChisloImageController::reflect(engine::TypeBuilder<ChisloImageController>&) {}

@@ -1,6 +1,7 @@
 #pragma once
 // One tile of the numbers game: a press and a release on the same tile is a tap, which the tile
-// judges against the rank due next and hands to the game. A found tile no longer reacts.
+// judges against the rank due next and hands to the game; Return on the tile (choose) is a tap made
+// at once. A found tile no longer reacts.
 #include "engine/core/component.h"
 #include "engine/data/type_registry.h"
 #include "games/common/tap.h"
@@ -33,12 +34,17 @@ class ChisloImageController : public engine::Component {
   void start() override;
   // The press and the release on this tile.
   void update() override;
+  // A tap on this tile made at once: its press heard and the tile judged.
+  void choose();
 
   static void reflect(engine::TypeBuilder<ChisloImageController>& t);
   // The game the tile reports to, found by name, and the tag that makes it dealt.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:
+  // The tile against the rank due next, handed to the game.
+  void judge();
+
   vetrik::Chislo* _chislo = nullptr;
   bool _estVybran = false;
   engine::SceneObject* _target = nullptr;

@@ -24,6 +24,14 @@ void KeyFocus::Hide() {
   if (_frame) _frame->set_active(false);
 }
 
+void KeyFocus::Put(engine::SceneObject* item) {
+  for (std::size_t i = 0; i < _items.size(); ++i)
+    if (item && _items[i] == item) {
+      Show(static_cast<int>(i));
+      return;
+    }
+}
+
 void KeyFocus::Show(int index) {
   _index = index;
   if (_frame) _frame->set_active(true);

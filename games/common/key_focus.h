@@ -30,6 +30,9 @@ class KeyFocus {
   // The item under the frame, or nullptr while it is hidden.
   engine::SceneObject* Focused() const;
   int Index() const { return _index; }
+  // The frame shown on that item, for a game that refuses a move the arrows made (nothing when the
+  // item is not one of the items).
+  void Put(engine::SceneObject* item);
   void Hide();
   // Keeps the frame on its item as the item moves.
   void Follow();

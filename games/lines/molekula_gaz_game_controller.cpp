@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/io/input.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
@@ -32,7 +33,34 @@ void MolekulaGazGameController::InitForStartGame() {
     if (o->get_component<AtomImageController>()) _atomsImages.push_back(o);
   _randomAtoms.clear();
   _currLines = 0;
+  _focus.Set(_atomsImages, _ramkaGO);
   SetInterface();
+}
+
+void MolekulaGazGameController::InitForEndGame() {
+  _focus.Hide();
+  LinkGameController::InitForEndGame();
+}
+
+void MolekulaGazGameController::UpdateGame() {
+  _focus.Follow();
+  LinkGameController::UpdateGame();
+}
+
+// While the pointer is held it draws the line; otherwise a line started with the keys ends on the
+// atom in the frame, wherever that atom has drifted.
+bool MolekulaGazGameController::Keys(const engine::Input& input) {
+  const KeyFocus::Step step = _focus.Read(input);
+  const bool drawing = _line && _startPoint;
+  if (step.act) {
+    if (drawing)
+      ReleaseOn(step.act);
+    else
+      PressOn(step.act, step.act->world_position());
+  } else if (drawing && _focus.Focused() && !input.pointer_held()) {
+    _line->set_position(1, _focus.Focused()->world_position());
+  }
+  return step.moved || step.act;
 }
 
 void MolekulaGazGameController::PlaceAtom(int picture, vetrik::Atom& atom) {
@@ -94,13 +122,19 @@ engine::SceneObject* MolekulaGazGameController::AtomAt(engine::Vec2 world) const
   return nullptr;
 }
 
-void MolekulaGazGameController::Press(engine::Vec2 world) {
+void MolekulaGazGameController::Press(engine::Vec2 world) { PressOn(AtomAt(world), world); }
+
+void MolekulaGazGameController::Release(engine::Vec2 world) {
+  _mousePos = world;
+  ReleaseOn(AtomAt(world));
+}
+
+void MolekulaGazGameController::PressOn(engine::SceneObject* picture, engine::Vec2 end) {
   if (!_line) createLine();
-  engine::SceneObject* picture = AtomAt(world);
   if (picture && (!image(picture).EstVybran() || image(picture).Atom().EstOsnovnoy())) {
     _line->object().get_component<Line>()->SviazObject(picture);
     _line->set_position(0, picture->world_position());
-    _line->set_position(1, world);
+    _line->set_position(1, end);
     _startPoint = true;
     _firstGameObject = picture;
     PlaySound(0);
@@ -109,9 +143,7 @@ void MolekulaGazGameController::Press(engine::Vec2 world) {
   _drag.Cancel();
 }
 
-void MolekulaGazGameController::Release(engine::Vec2 world) {
-  _mousePos = world;
-  engine::SceneObject* picture = AtomAt(_mousePos);
+void MolekulaGazGameController::ReleaseOn(engine::SceneObject* picture) {
   bool acceptable = false;
   if (picture && _firstGameObject) {
     const AtomImageController& end = image(picture);
@@ -146,6 +178,7 @@ void MolekulaGazGameController::reflect(engine::TypeBuilder<MolekulaGazGameContr
   t.field("_atoms", &MolekulaGazGameController::_atoms);
   reflect_link(t);
   t.field("_countEndGame", &MolekulaGazGameController::_countEndGame, 4);
+  t.field("_ramkaGO", &MolekulaGazGameController::_ramkaGO);
 }
 
 void MolekulaGazGameController::check_contract(engine::Scene& scene, ContractReport& report) {
@@ -182,6 +215,7 @@ void MolekulaGazGameController::check_contract(engine::Scene& scene, ContractRep
     if (game->_countEndGame > kPartnerPictures * partners && partners > 0)
       report.problem(&o, kType, "needs " + std::to_string(game->_countEndGame) + " right links to win but has " +
                                     std::to_string(kPartnerPictures * partners) + " partner pictures");
+    if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key frame cannot be shown");
     for (engine::SceneObject* p : pictures) {
       report.need_component<engine::SpriteRenderer>(*p, kType, "SpriteRenderer");
       if (auto* collider = report.need_component<engine::CircleCollider>(*p, kType, "CircleCollider"))

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/io/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
@@ -68,6 +69,7 @@ void PoiskSlovaGameController::SetInterface() {
     g.EstVybran(true);
   }
   setPoiskSlovaGame(0);
+  _focus.Set(_imageBukvyObject, _ramkaGO);
 }
 
 void PoiskSlovaGameController::setPoiskSlovaGame(int index) {
@@ -91,6 +93,7 @@ void PoiskSlovaGameController::setPoiskSlovaGame(int index) {
 
 void PoiskSlovaGameController::UpdateGame() {
   if (!FocusFree()) return;
+  if (InputFree()) handle_keys();
   if (PoiskSlovaImageController::Proverka()) {
     std::string slovo;
     for (engine::SceneObject* o : PoiskSlovaImageController::Slovo())
@@ -116,10 +119,34 @@ void PoiskSlovaGameController::UpdateGame() {
     _startPoint = false;
     _endPoint = false;
   }
-  if (LimitReached())
+  // The words before the clock: asking the clock marks the restart once the time is up, and the last
+  // word found in that very frame wins.
+  if (_slova.empty())
     start_routine(EndGame());
-  else if (_slova.empty())
+  else if (LimitReached())
     start_routine(EndGame());
+}
+
+// While a selection is open the frame goes only where the selection goes: an arrow the selection
+// refuses (a diagonal step is never asked, but a chosen letter or the grid's end is) leaves it on the
+// selection's last letter.
+void PoiskSlovaGameController::handle_keys() {
+  const auto* input = engine().find_service<engine::Input>();
+  if (!input) return;
+  const bool shown = _focus.Focused() != nullptr;
+  const KeyFocus::Step step = _focus.Read(*input);
+  PoiskSlovaImageController* last = PoiskSlovaImageController::Last();
+  if (step.act) {
+    if (last) {
+      if (PoiskSlovaImageController::end_selection()) PlaySound(1);
+    } else if (auto* cell = step.act->get_component<PoiskSlovaImageController>()) {
+      cell->press();
+    }
+    return;
+  }
+  if (!step.moved || !last) return;
+  auto* cell = _focus.Focused()->get_component<PoiskSlovaImageController>();
+  if (!shown || !cell || !cell->extend()) _focus.Put(&last->object());
 }
 
 void PoiskSlovaGameController::mark_found(const std::string& word) {
@@ -153,6 +180,7 @@ void PoiskSlovaGameController::SetColor(engine::Color c) {
 void PoiskSlovaGameController::createLine() { _line = &Line::Create(object(), current_line_name(), kLineTag, _colorLine); }
 
 void PoiskSlovaGameController::InitForEndGame() {
+  _focus.Hide();
   Line::ShrinkAll(engine().time().delta_time(), kDelLineSpeed);
 }
 
@@ -177,6 +205,7 @@ void PoiskSlovaGameController::reflect(engine::TypeBuilder<PoiskSlovaGameControl
   t.field("_colorLine", &PoiskSlovaGameController::_colorLine, kLineColor);
   t.field("_colorPravLine", &PoiskSlovaGameController::_colorPravLine, kZelenyLine);
   t.field("_colorPrav", &PoiskSlovaGameController::_colorPrav, kZeleny);
+  t.field("_ramkaGO", &PoiskSlovaGameController::_ramkaGO);
   t.op("setPoiskSlovaGame", &PoiskSlovaGameController::setPoiskSlovaGame);
 }
 
@@ -190,6 +219,7 @@ void PoiskSlovaGameController::check_contract(engine::Scene& scene, ContractRepo
     for (engine::SceneObject* c : objects) cells.push_back(c->get_component<PoiskSlovaImageController>()->cell());
     const std::size_t longest = longest_line(cells);
     if (game->_poiskSlovaGames.empty()) report.problem(&o, kType, "has no puzzle");
+    if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key frame cannot be shown");
     for (std::size_t k = 0; k < game->_slovaGO.size(); ++k)
       if (!game->_slovaGO[k] || !game->_slovaGO[k]->get_component<engine::Text>())
         report.problem(&o, kType, "_slovaGO entry " + std::to_string(k) + " is not a label with a Text");

@@ -8,6 +8,11 @@
 // below it, in the order found, which is the order of the puzzle's letters. The lines of the
 // selections are its children "Line" + the number of words found before, tagged "LinePoiskSlova".
 // Beside the grid a list of labels names the puzzle's words; a found word's label turns green.
+//
+// Keys: the arrows move a frame (_ramkaGO) over the letters; Return or Space starts a selection on the
+// letter under it, the arrows then carry the selection to the neighbouring letter as a drag does
+// (back onto the letter before takes the last one back), and Return or Space ends it, to be checked
+// as a released drag is.
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "engine/core/routine.h"
 #include "engine/data/type_registry.h"
 #include "games/common/game_controller.h"
+#include "games/common/key_focus.h"
 #include "games/common/line_drag.h"
 #include "games/lines/poisk_slova_game.h"
 
@@ -69,6 +75,8 @@ class PoiskSlovaGameController : public GameController {
   const std::vector<PoiskSlovaGame*>& random_poisk_slova_games() const { return _randomPoiskSlovaGames; }
   const std::vector<std::string>& slova() const { return _slova; }
   const std::vector<engine::SceneObject*>& image_bukvy_object() const { return _imageBukvyObject; }
+  // The letter under the key frame, or nullptr while the frame is not shown.
+  engine::SceneObject* letter_under_frame() const { return _focus.Focused(); }
 
   static void reflect(engine::TypeBuilder<PoiskSlovaGameController>& t);
   // The cells, the word labels, and puzzles whose letters fill the cells and whose words the grid
@@ -78,11 +86,13 @@ class PoiskSlovaGameController : public GameController {
  protected:
   // The colour the word list is written in.
   void Prepare() override;
-  // While the input is free: the released selection is checked, then the clock and the words left
-  // are looked at.
+  // While the input is free: the keys, then the released selection is checked, then the words left
+  // and the clock are looked at.
   void UpdateGame() override;
 
  private:
+  // The arrows, Return and Space.
+  void handle_keys();
   // The label of the puzzle's word that was just found turns green.
   void mark_found(const std::string& word);
   std::string current_line_name() const { return "Line" + std::to_string(_currLines); }
@@ -104,6 +114,8 @@ class PoiskSlovaGameController : public GameController {
   engine::Color _colorLine = kLineColor;
   engine::Color _colorPravLine = kZelenyLine;
   engine::Color _colorPrav = kZeleny;
+  engine::SceneObject* _ramkaGO = nullptr;
+  KeyFocus _focus;
 };
 
 }  // namespace vetrik

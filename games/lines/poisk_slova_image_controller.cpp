@@ -73,21 +73,39 @@ void PoiskSlovaImageController::update() {
   const auto* input = engine().find_service<engine::Input>();
   if (!input || !_collider) return;
   if (input->pointer_down()) {
-    if (collider_under_pointer_this_frame(*this, *input) == _collider && !_estVybran) start_selection();
+    if (collider_under_pointer_this_frame(*this, *input) == _collider) press();
   } else if (input->pointer_held() && _targetCollider) {
-    if (collider_under_pointer_this_frame(*this, *input) == _collider && _collider != _targetCollider) {
-      const auto* last = _targetCollider->object().get_component<PoiskSlovaImageController>();
-      if (last && neighbours(cell(), last->cell())) SetVybran();
-    }
+    if (collider_under_pointer_this_frame(*this, *input) == _collider) extend();
   }
   if (input->pointer_up()) {
-    if (_targetCollider) {
-      _poiskSlovaGameCtrl->PlaySound(1);
-      _proverka = true;
-    }
-    _targetCollider = nullptr;
+    if (end_selection()) _poiskSlovaGameCtrl->PlaySound(1);
     _predColLider = nullptr;
   }
+}
+
+// A press while the keys hold a selection open would start another over it and leave its letters
+// chosen: the release that follows ends the open one instead.
+bool PoiskSlovaImageController::press() {
+  if (_estVybran || _targetCollider || !_poiskSlovaGameCtrl) return false;
+  start_selection();
+  return true;
+}
+
+bool PoiskSlovaImageController::extend() {
+  if (!_targetCollider || _targetCollider == _collider) return false;
+  const auto* last = _targetCollider->object().get_component<PoiskSlovaImageController>();
+  return last && neighbours(cell(), last->cell()) && SetVybran();
+}
+
+PoiskSlovaImageController* PoiskSlovaImageController::Last() {
+  return _targetCollider ? _targetCollider->object().get_component<PoiskSlovaImageController>() : nullptr;
+}
+
+bool PoiskSlovaImageController::end_selection() {
+  if (!_targetCollider) return false;
+  _proverka = true;
+  _targetCollider = nullptr;
+  return true;
 }
 
 // The line is made only for a selection, so a press beside the letters leaves nothing on screen.
@@ -108,7 +126,7 @@ void PoiskSlovaImageController::start_selection() {
   _poiskSlovaGameCtrl->StartPoint(true);
 }
 
-void PoiskSlovaImageController::SetVybran() {
+bool PoiskSlovaImageController::SetVybran() {
   auto* last = _targetCollider->object().get_component<PoiskSlovaImageController>();
   engine::LineRenderer* line = _poiskSlovaGameCtrl->LineRend();
   if (last->_predColLider == _collider) {
@@ -119,7 +137,7 @@ void PoiskSlovaImageController::SetVybran() {
     last->SetColor(kBely);
     last->_estVybran = false;
   } else if (_estVybran) {
-    return;
+    return false;
   } else {
     if (line) line->set_position_count(line->position_count() + 1);
     _poiskSlovaGameCtrl->CountVyd(_poiskSlovaGameCtrl->CountVyd() + 1);
@@ -130,6 +148,7 @@ void PoiskSlovaImageController::SetVybran() {
     _predColLider = _targetCollider;
   }
   _targetCollider = _collider;
+  return true;
 }
 
 void PoiskSlovaImageController::reflect(engine::TypeBuilder<PoiskSlovaImageController>& t) {

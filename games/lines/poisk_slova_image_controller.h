@@ -4,7 +4,8 @@
 // through static fields: a press on a free letter starts it, dragging onto a neighbour of the last
 // letter adds that letter (onto the one before it takes the last letter back), and the release leaves
 // it for the game to check. Every cell runs the same step each frame; the first to act on the shared
-// selection changes it for the cells after it.
+// selection changes it for the cells after it. The game's keys make the same moves (press, extend,
+// end_selection) on the cell under its frame.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -48,6 +49,16 @@ class PoiskSlovaImageController : public engine::Component {
   // Where the cell stands and how large it is, in world units.
   LetterCell cell() const;
 
+  // A selection starts at this letter unless it is chosen or a selection is open; whether it did.
+  bool press();
+  // This letter joins the open selection after its last letter, if it is a free neighbour of it, or
+  // the last letter is taken back, if this is the one before it; whether either happened.
+  bool extend();
+  // The last letter of the open selection, or nullptr when none is open.
+  static PoiskSlovaImageController* Last();
+  // The open selection is left for the game to check; whether one was open.
+  static bool end_selection();
+
   void start() override;
   void update() override;
 
@@ -56,11 +67,11 @@ class PoiskSlovaImageController : public engine::Component {
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  private:
-  // This cell joins the selection after the last cell, or the last cell is taken back.
-  void SetVybran();
+  // This cell joins the selection after the last cell, or the last cell is taken back; false when
+  // the cell is chosen already.
+  bool SetVybran();
   // The selection starts at this cell.
   void start_selection();
-  // The collider under the pointer, looked up once a frame for all the cells.
 
   vetrik::Bukva _bukva;
   bool _estVybran = false;

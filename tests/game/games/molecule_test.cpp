@@ -1,7 +1,7 @@
 // The gas molecule in the real level 2: the deal of atoms onto the pictures, drawing right and
-// wrong links and the lines that do not count, the end with the lines shrinking away, the restart
-// after two mistakes, the atoms' drifting and pushing off, and content the game cannot be played
-// with.
+// wrong links and the lines that do not count, the same with the keys alone, the end with the lines
+// shrinking away, the restart after two mistakes, the atoms' drifting and pushing off, and content
+// the game cannot be played with.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -9,6 +9,7 @@
 #include "app/application_controller.h"
 #include "game/contract_cases.h"
 #include "game/games/molecule_fixture.h"
+#include "game/key_play.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
@@ -171,6 +172,123 @@ TEST_F(MoleculeTest, PausingWhileALineIsDrawnRemovesIt) {
   EXPECT_EQ(sounds(1), 0);
 }
 
+class MoleculeKeysTest : public MoleculeTest {
+ protected:
+  engine::SceneObject& frame() { return object(std::string(kGame) + "/Ramka"); }
+  bool frame_to(engine::SceneObject* atom) {
+    return key_play::frame_to(h, [&] { return game().AtomUnderFrame(); }, atom);
+  }
+  // Return on one atom, the frame walked to the other, Return on it.
+  void key_link(engine::SceneObject* from, engine::SceneObject* to) {
+    ASSERT_TRUE(frame_to(from));
+    h.press_key(engine::Key::Return);
+    ASSERT_TRUE(frame_to(to));
+    h.press_key(engine::Key::Return);
+  }
+  // The atoms drift on after the frame has followed them in a frame: a step's way at most.
+  static bool on(engine::Vec2 point, const engine::SceneObject* atom) {
+    return engine::distance(point, atom->world_position()) < 5;
+  }
+};
+
+TEST_F(MoleculeKeysTest, TheKeysAloneLinkEitherWayRoundWithTheFrameAndTheLineFollowingTheAtoms) {
+  EXPECT_FALSE(frame().active_self()) << "the Return that closed the rules shows no frame";
+  engine::SceneObject* c = picture(Kind::Central);
+  ASSERT_TRUE(frame_to(c));
+  EXPECT_TRUE(frame().active_self());
+  h.step(30);
+  EXPECT_TRUE(on(frame().world_position(), c)) << "the frame keeps to its drifting atom";
+  h.press_key(engine::Key::Return);
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(sounds(0), 1);
+  engine::SceneObject* h1 = picture(Kind::Partner, 0);
+  ASSERT_TRUE(frame_to(h1));
+  h.step(30);
+  auto* line = lines()[0]->get_component<engine::LineRenderer>();
+  EXPECT_TRUE(on(line->position(0), c));
+  EXPECT_TRUE(on(line->position(1), h1)) << "while choosing, the line ends on the atom in the frame";
+  h.press_key(engine::Key::Return);
+  EXPECT_EQ(game().CurrLines(), 1);
+  EXPECT_EQ(sounds(1), 1);
+  EXPECT_EQ(line->start_color(), game().ColorPrav());
+  EXPECT_TRUE(atom(h1).EstVybran());
+  // From a partner to the central atom.
+  key_link(picture(Kind::Partner, 1), c);
+  EXPECT_EQ(game().CurrLines(), 2);
+  // A wrong link, and Return while its line is red starts nothing.
+  engine::SceneObject* wrong = picture(Kind::Wrong);
+  key_link(c, wrong);
+  ASSERT_EQ(lines().size(), 3u);
+  EXPECT_EQ(lines()[2]->get_component<engine::LineRenderer>()->start_color(), (engine::Color{1, 0, 0, 1}));
+  const int starts = sounds(0);
+  h.press_key(engine::Key::Return);
+  EXPECT_EQ(sounds(0), starts) << "the keys wait for the red line";
+  h.step_seconds(1);
+  EXPECT_EQ(canvas().GetKolvoOshibok(), 1);
+  EXPECT_EQ(lines().size(), 2u);
+  for (int k = 2; k < 4; ++k) key_link(c, picture(Kind::Partner, k));
+  EXPECT_EQ(game().CurrLines(), 4);
+  EXPECT_FALSE(frame().active_self()) << "the frame goes as the game ends";
+  ASSERT_TRUE(step_until([&] { return active("/NumbersDialoguePanel"); }, 300));
+}
+
+// Returns that make no link leave nothing behind: no line, no end sound, no mistake.
+TEST_F(MoleculeKeysTest, KeyLinksThatLinkNothingGoAwayWithoutASoundOrAMistake) {
+  engine::SceneObject* c = picture(Kind::Central);
+  engine::SceneObject* h1 = picture(Kind::Partner, 0);
+  engine::SceneObject* h2 = picture(Kind::Partner, 1);
+  key_link(c, h1);
+  const int ends = sounds(1);
+  struct Case {
+    const char* what;
+    engine::SceneObject* from;
+    engine::SceneObject* to;  // nullptr: Return is pressed once, on `from`
+    int starts;
+  };
+  const std::vector<Case> cases = {
+      {"Return on a linked partner", h1, nullptr, 0},
+      {"Return twice on one atom", h2, h2, 1},
+      {"a partner to a second partner", h2, picture(Kind::Partner, 2), 1},
+      {"the central atom to a linked partner", c, h1, 1},
+      {"a wrong atom to a partner", picture(Kind::Wrong), h2, 1},
+  };
+  int expected_starts = sounds(0);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    if (k.to) {
+      key_link(k.from, k.to);
+    } else {
+      ASSERT_TRUE(frame_to(k.from));
+      h.press_key(engine::Key::Return);
+    }
+    expected_starts += k.starts;
+    EXPECT_EQ(sounds(0), expected_starts);
+    EXPECT_EQ(sounds(1), ends);
+    EXPECT_EQ(lines().size(), 1u) << "no line is left hanging";
+    EXPECT_EQ(canvas().GetKolvoOshibok(), 0);
+    EXPECT_EQ(game().CurrLines(), 1);
+  }
+}
+
+TEST_F(MoleculeKeysTest, APauseTakesALineStartedWithTheKeysAway) {
+  engine::SceneObject* c = picture(Kind::Central);
+  ASSERT_TRUE(frame_to(c));
+  h.press_key(engine::Key::Return);
+  ASSERT_TRUE(frame_to(picture(Kind::Partner)));
+  ASSERT_EQ(lines().size(), 1u);
+  canvas().Pause();
+  h.step();
+  EXPECT_TRUE(lines().empty());
+  canvas().Resume();
+  h.step();
+  h.press_key(engine::Key::Return);
+  EXPECT_EQ(game().CurrLines(), 0) << "after the pause Return starts a line anew";
+  EXPECT_EQ(sounds(1), 0);
+  ASSERT_EQ(lines().size(), 1u);
+  h.press_key(engine::Key::Return);
+  EXPECT_TRUE(lines().empty()) << "Return on the atom it starts on ends it there, linking nothing";
+}
+
 // Only the two atoms of the test take part: the others are put away.
 class AtomMotionTest : public MoleculeTest {
  protected:
@@ -252,6 +370,7 @@ TEST(MoleculeContent, BadMoleculesAreReported) {
           {"a ball that does not push off", {{panel, "_isTrigger: true", "_isTrigger: false"}}, "is not a trigger"},
           {"a board over the lines", {{panel, "_sortingOrder: -2", "_sortingOrder: 0"}}, "would hide the link lines"},
           {"a ball without its letter", {{panel, "name: Text\n", "name: Letter\n"}}, "needs a child \"Text\""},
+          {"no key frame", {{panel, ", _ramkaGO: Ramka", ""}}, "_ramkaGO is not set: the key frame cannot be shown"},
       });
 }
 

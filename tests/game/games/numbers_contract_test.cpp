@@ -41,6 +41,8 @@ TEST(NumbersContractTest, NumbersTheGameCouldNotPlayAreReported) {
                  "                - Image: {_raycastTarget: false}\n",
          ""}},
        "/ChislaGame/Chislo1 [ChislaGameController]: needs two children"},
+      {"no key frame", {{kPanel, ", _ramkaGO: Ramka", ""}},
+       "/ChislaGame [ChislaGameController]: _ramkaGO is not set: the key frame cannot be shown"},
       {"the panel renamed, so that its tiles do not find it",
        {{kPanel, "name: ChislaGame", "name: Chisla"}, {kLevel, "_nextPanel: /ChislaGame", "_nextPanel: /Chisla"}},
        "[ChisloImageController]: needs an object \"ChislaGame\" in the scene"},

@@ -1,14 +1,18 @@
 // The numbers game in a fixture level of four tiles: the draw of the numbers onto the tiles, taps in
 // rank order and out of it, what is not a tap, the win, the restart after the one mistake allowed,
-// and a list one number short of the tiles.
+// and a list one number short of the tiles; and in the real level 2, the game played with the keys.
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation.h"
+#include "engine/io/key.h"
 #include "engine/ui/image.h"
+#include "game/game_test.h"
+#include "game/key_play.h"
 #include "game/level/shell_fixture.h"
+#include "game/level2_play.h"
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"
 #include "games/choice/chislo_image_controller.h"
@@ -218,6 +222,66 @@ TEST_F(NumbersTest, AListOneNumberShortLeavesTheLastTileEmptyAndSilent) {
   for (int rank = 0; rank < 3; ++rank) ASSERT_TRUE(h.tap(tile(tile_of(rank))));
   h.step_seconds(2.0f);
   EXPECT_TRUE(active(kGame)) << "four tiles with three numbers cannot be won";
+}
+
+// Level 2 opened at the numbers, played with the keys alone.
+class NumbersKeysTest : public game_test::GameTest {
+ protected:
+  NumbersKeysTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
+  void SetUp() override { ASSERT_TRUE(level2_play::reach(h, level2_play::Game::Numbers)); }
+
+  ChislaGameController& game() { return *h.component<ChislaGameController>(kGame); }
+  engine::SceneObject& frame() { return object(std::string(kGame) + "/Ramka"); }
+  bool frame_to(engine::SceneObject* tile) {
+    return key_play::frame_to(h, [&] { return game().tile_under_frame(); }, tile);
+  }
+  bool green(engine::SceneObject* tile) { return tile->get_component<engine::Image>()->color() == game().ColorPrav(); }
+  bool flashing(engine::SceneObject* tile) {
+    return tile->child(0)->get_component<engine::Animation>()->is_playing(ChislaGameController::kClipNePrav);
+  }
+  int presses() {
+    int n = 0;
+    for (const auto& p : h.sounds()) n += p.source_path == kGame && p.index == 0;
+    return n;
+  }
+};
+
+TEST_F(NumbersKeysTest, ReturnOnEachTileInTurnPicksItAsATapAndTheLastWins) {
+  EXPECT_FALSE(frame().active_self()) << "the Return that closed the rules shows no frame";
+  const std::vector<engine::SceneObject*> tiles = level2_play::tiles_in_order(h);
+  ASSERT_EQ(tiles.size(), 6u);
+  for (std::size_t rank = 0; rank < tiles.size(); ++rank) {
+    SCOPED_TRACE(rank);
+    ASSERT_TRUE(frame_to(tiles[rank]));
+    EXPECT_TRUE(frame().active_self());
+    EXPECT_EQ(frame().world_position(), tiles[rank]->world_position());
+    h.press_key(rank % 2 ? engine::Key::Space : engine::Key::Return);
+    EXPECT_TRUE(green(tiles[rank]));
+    EXPECT_EQ(presses(), static_cast<int>(rank) + 1);
+    // A found tile takes Return no more: no sound, no mistake.
+    h.press_key(engine::Key::Return);
+    EXPECT_EQ(presses(), static_cast<int>(rank) + 1);
+  }
+  EXPECT_FALSE(frame().active_self()) << "the frame goes as the game ends";
+  ASSERT_TRUE(step_until([&] { return !active(kGame); }));
+  EXPECT_FALSE(active(kRestart));
+  EXPECT_TRUE(active("/MemoryDialoguePanel"));
+}
+
+// While the wrong tile flashes the frame still moves, but Return picks nothing; the restart follows.
+TEST_F(NumbersKeysTest, AWrongTilePickedWithTheKeysFlashesAndReturnWaitsForTheRestart) {
+  const std::vector<engine::SceneObject*> tiles = level2_play::tiles_in_order(h);
+  ASSERT_TRUE(frame_to(tiles[2]));
+  h.press_key(engine::Key::Return);
+  EXPECT_TRUE(flashing(tiles[2]));
+  EXPECT_FALSE(green(tiles[2]));
+  ASSERT_TRUE(frame_to(tiles[0]));
+  h.press_key(engine::Key::Return);
+  EXPECT_FALSE(green(tiles[0]));
+  EXPECT_EQ(presses(), 1);
+  EXPECT_EQ(ChisloImageController::TargetIndex(), 0);
+  ASSERT_TRUE(step_until([&] { return active(kRestart); }));
+  EXPECT_FALSE(frame().active_self());
 }
 
 }  // namespace

@@ -212,6 +212,20 @@ TEST_F(SharedPiecesTest, TheFocusShowsOnAKeyMovesToTheNearestItemThatWayAndActsO
   h.press_key(Key::Return);
   EXPECT_EQ(board.focus.Focused(), items[0]) << "Return while hidden only shows the frame";
   EXPECT_EQ(board.acted.size(), 2u);
+
+  // A game puts the frame back where it refuses a move; an object that is no item leaves it be.
+  h.press_key(Key::Down);
+  board.focus.Put(items[0]);
+  EXPECT_EQ(board.focus.Focused(), items[0]);
+  EXPECT_EQ(frame.world_position(), items[0]->world_position());
+  board.focus.Put(&frame);
+  board.focus.Put(nullptr);
+  EXPECT_EQ(board.focus.Focused(), items[0]);
+  board.focus.Hide();
+  board.focus.Put(items[4]);
+  EXPECT_TRUE(frame.active_self());
+  EXPECT_EQ(board.focus.Focused(), items[4]);
+  EXPECT_EQ(frame.rect_size(), (Vec2{124, 124}));
 }
 
 TEST_F(SharedPiecesTest, ADroppedTileSnapsOntoTheFirstFreePlaceHoldingItOrFliesHome) {

@@ -1,15 +1,20 @@
 // The word search in the fixture level (a 4 x 4 grid on a panel at 0.8): the deal of a puzzle onto
 // the cells, dragging along rows and columns, what a drag may and may not add, the check of a released
-// selection, the pause during a drag, the clock running out and the win.
+// selection, the pause during a drag, the clock running out and the win; and in the real level 2, the
+// same played with the keys, and the last word found as the minute runs out.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/io/key.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/utf8.h"
+#include "game/game_test.h"
+#include "game/key_play.h"
 #include "game/level/shell_fixture.h"
+#include "game/level2_play.h"
 #include "games/lines/letter_grid.h"
 #include "games/common/line.h"
 #include "games/lines/poisk_slova_game_controller.h"
@@ -270,6 +275,162 @@ TEST_F(WordsTest, FindingEveryWordWinsAndTheLinesShrinkAway) {
   EXPECT_TRUE(active("/NextPanel"));
   EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
   EXPECT_FALSE(vetrik::Line::DelLine());
+}
+
+// Level 2 opened at the word search, played with the keys. Its grid is eight letters a row.
+class WordsKeysTest : public game_test::GameTest {
+ protected:
+  static constexpr int kColumns = 8;
+  WordsKeysTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
+  void SetUp() override { ASSERT_TRUE(level2_play::reach(h, level2_play::Game::Words)); }
+
+  PoiskSlovaGameController& game() { return level2_play::words(h); }
+  vetrik::LevelCanvasController& canvas() { return *h.component<vetrik::LevelCanvasController>("/LevelMainCanvas"); }
+  engine::SceneObject& frame() { return object(std::string(kGame) + "/Doska/Ramka"); }
+  engine::SceneObject* at(Cell c) {
+    return game().image_bukvy_object().at(static_cast<std::size_t>(c.row * kColumns + c.col));
+  }
+  bool frame_to(engine::SceneObject* letter) {
+    return key_play::frame_to(h, [&] { return game().letter_under_frame(); }, letter);
+  }
+  bool blue(engine::SceneObject* letter) {
+    return letter->get_component<engine::Image>()->color() == PoiskSlovaImageController::kSiniy;
+  }
+  // Where the word reads in the grid on show.
+  std::vector<engine::SceneObject*> place_of(const std::string& word) {
+    const auto places = vetrik::word_places(level2_play::letter_cells(h), engine::utf8_decode(level2_play::letters_shown(h)),
+                                            engine::utf8_decode(word));
+    std::vector<engine::SceneObject*> out;
+    if (places.empty()) return out;
+    for (std::size_t i : places.front()) out.push_back(game().image_bukvy_object()[i]);
+    return out;
+  }
+  // Return on the word's first letter, the arrows along it; Return again ends it, if asked.
+  void key_select(const std::vector<engine::SceneObject*>& letters, bool end = true) {
+    ASSERT_FALSE(letters.empty());
+    ASSERT_TRUE(frame_to(letters.front()));
+    h.press_key(engine::Key::Return);
+    for (std::size_t i = 1; i < letters.size(); ++i) ASSERT_TRUE(frame_to(letters[i])) << i;
+    if (end) h.press_key(engine::Key::Return);
+  }
+  int sounds_of_game(int index) {
+    int n = 0;
+    for (const auto& p : h.sounds()) n += p.source_path == kGame && p.index == index;
+    return n;
+  }
+};
+
+TEST_F(WordsKeysTest, TheKeysAloneFindEveryWordAndWin) {
+  EXPECT_FALSE(frame().active_self()) << "the Return that closed the rules shows no frame";
+  const std::vector<std::string> list = game().slova();
+  ASSERT_EQ(list.size(), 6u);
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    SCOPED_TRACE(list[k]);
+    const auto letters = place_of(list[k]);
+    ASSERT_NO_FATAL_FAILURE(key_select(letters));
+    EXPECT_EQ(game().slova().size(), list.size() - k - 1);
+    EXPECT_EQ(sounds_of_game(0), static_cast<int>(k) + 1);
+    EXPECT_EQ(sounds_of_game(1), static_cast<int>(k) + 1);
+    const auto* line = object(kGame).find_child("Line" + std::to_string(k));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->get_component<engine::LineRenderer>()->position_count(), static_cast<int>(letters.size()));
+    for (engine::SceneObject* l : letters) EXPECT_TRUE(blue(l));
+    if (k + 1 < list.size()) {
+      EXPECT_TRUE(frame().active_self());
+    }
+  }
+  EXPECT_FALSE(frame().active_self()) << "the frame goes as the game ends";
+  ASSERT_TRUE(step_until([&] { return active("/QuizDialoguePanel"); }, 300));
+  EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
+}
+
+// From the bottom right corner, where no word of either puzzle reads in these steps: each selection
+// ends with Return and is cleared.
+TEST_F(WordsKeysTest, TheArrowsCarryASelectionAsADragDoesAndTheFrameStaysWhereItRefuses) {
+  using engine::Key;
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;            // after Return on the start
+    std::vector<Cell> chosen;         // the selection, in order
+    Cell framed;                      // where the frame is
+  };
+  const Cell start{6, 7};
+  const std::vector<Case> cases = {
+      {"the arrows add the neighbours", {Key::Left, Key::Left, Key::Up}, {{6, 7}, {6, 6}, {6, 5}, {5, 5}}, {5, 5}},
+      {"back onto the letter before takes the last one back", {Key::Left, Key::Left, Key::Right},
+       {{6, 7}, {6, 6}}, {6, 6}},
+      {"back to the start, then on another way", {Key::Left, Key::Right, Key::Up}, {{6, 7}, {5, 7}}, {5, 7}},
+      {"onto an earlier chosen letter the frame stays", {Key::Left, Key::Up, Key::Right, Key::Down},
+       {{6, 7}, {6, 6}, {5, 6}, {5, 7}}, {5, 7}},
+      {"at the grid's edge the frame stays", {Key::Right, Key::Down}, {{6, 7}}, {6, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(frame_to(at(start)));
+    h.press_key(Key::Return);
+    for (Key k : c.keys) h.press_key(k);
+    std::vector<engine::SceneObject*> expected;
+    for (Cell cell : c.chosen) expected.push_back(at(cell));
+    EXPECT_EQ(PoiskSlovaImageController::Slovo(), expected);
+    EXPECT_EQ(game().LineRend()->position_count(), static_cast<int>(expected.size()));
+    EXPECT_EQ(game().letter_under_frame(), at(c.framed));
+    h.press_key(Key::Space);
+    EXPECT_EQ(game().LineRend(), nullptr);
+    for (engine::SceneObject* l : expected) EXPECT_FALSE(blue(l));
+    EXPECT_EQ(game().slova().size(), 6u);
+  }
+  // Found letters neither start a selection nor join one.
+  const auto word = place_of(game().slova().front());
+  ASSERT_NO_FATAL_FAILURE(key_select(word));
+  ASSERT_EQ(game().slova().size(), 5u);
+  const int presses = sounds_of_game(0);
+  h.press_key(Key::Return);
+  EXPECT_EQ(sounds_of_game(0), presses) << "Return on a found letter";
+  EXPECT_EQ(game().LineRend(), nullptr);
+
+  // A tap while the keys hold a selection open ends that one, leaving no letter chosen behind.
+  ASSERT_TRUE(frame_to(at(start)));
+  h.press_key(Key::Return);
+  h.press_key(Key::Left);
+  ASSERT_TRUE(h.tap(at({0, 0})->path()));
+  h.step();
+  EXPECT_EQ(game().LineRend(), nullptr);
+  for (Cell c : {start, Cell{6, 6}, Cell{0, 0}}) EXPECT_FALSE(blue(at(c)));
+  EXPECT_EQ(game().slova().size(), 5u);
+}
+
+// A pause ends a selection the keys hold open, as it ends a drag: it is checked once the game goes
+// on, and the arrows wait meanwhile.
+TEST_F(WordsKeysTest, APauseWhileAKeySelectionIsOpenEndsItAndItIsCheckedAfter) {
+  const auto word = place_of(game().slova().front());
+  ASSERT_NO_FATAL_FAILURE(key_select(word, false));
+  canvas().Pause();
+  h.step();
+  EXPECT_TRUE(PoiskSlovaImageController::Proverka());
+  engine::SceneObject* framed = game().letter_under_frame();
+  h.press_key(engine::Key::Up);
+  h.press_key(engine::Key::Return);
+  EXPECT_EQ(game().letter_under_frame(), framed);
+  EXPECT_EQ(game().slova().size(), 6u);
+  canvas().Resume();
+  h.step(2);
+  EXPECT_FALSE(PoiskSlovaImageController::Proverka());
+  EXPECT_EQ(game().slova().size(), 5u);
+  h.press_key(engine::Key::Return);
+  EXPECT_EQ(game().LineRend(), nullptr) << "the next Return on a found letter starts nothing";
+}
+
+// The last word ended in the frame the minute runs out is a win, not a restart.
+TEST_F(WordsKeysTest, TheLastWordFoundAsTheMinuteRunsOutWins) {
+  const std::vector<std::string> list = game().slova();
+  for (std::size_t k = 0; k + 1 < list.size(); ++k) ASSERT_NO_FATAL_FAILURE(key_select(place_of(list[k])));
+  ASSERT_NO_FATAL_FAILURE(key_select(place_of(list.back()), false));
+  canvas().SetSecVremiaPanel(canvas().GetSecVsegoVremiaPanel());
+  h.press_key(engine::Key::Return);
+  EXPECT_TRUE(game().slova().empty());
+  ASSERT_TRUE(step_until([&] { return !active(kGame); }, 300));
+  EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));
+  EXPECT_TRUE(active("/QuizDialoguePanel"));
 }
 
 }  // namespace
