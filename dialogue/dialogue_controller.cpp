@@ -4,14 +4,20 @@
 #include "app/audio_controller.h"
 #include "app/level_changer_controller.h"
 #include "app/scene_contract.h"
+#include "app/level_image_controller.h"
 #include "dialogue/dialogue_panel_controller.h"
+#include "dialogue/dialogue_relay.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/io/key_value_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
+#include "level/level_canvas_controller.h"
 
 namespace vetrik {
 
@@ -19,6 +25,7 @@ namespace {
 
 constexpr const char* kStartAnim = "StartAnim";
 constexpr const char* kEndAnim = "EndAnim";
+constexpr const char* kSkipButton = "SkipDialogueButton";
 
 engine::Text* label_of(engine::SceneObject* o) { return o ? o->get_component<engine::Text>() : nullptr; }
 
@@ -33,6 +40,10 @@ void DialogueController::start() {
   if (name) _xPosNameText = name->local_position().x;
   _dialogueText = label_of(_imageDialogue->find_child("DialogueText"));
   _continueButton = _imageDialogue->find_child("ContinueButton");
+  // The skip button stands beside the box in the same prefab, wherever the prefab is put.
+  if (engine::SceneObject* box = object().parent()) _skipButton = box->find_child(kSkipButton);
+  if (_skipButton)
+    if (auto* button = _skipButton->get_component<engine::Button>()) button->add_listener([this] { SkipDialogue(); });
 }
 
 // Once the sentence is fully shown, by typing or by a skip, its talking clips stop and entrance or
@@ -40,6 +51,10 @@ void DialogueController::start() {
 void DialogueController::update() {
   if (!_estStart || !sentence_complete()) return;
   if (_continueButton) _continueButton->set_active(true);
+  RestSentenceAnim();
+}
+
+void DialogueController::RestSentenceAnim() {
   if (!_tekSentence) return;
   for (const AnimationDialogue& a : _tekSentence->Anim()) {
     engine::Animation* player = a.Anim();
@@ -56,6 +71,14 @@ std::string DialogueController::shown_text() const {
 }
 
 bool DialogueController::sentence_complete() const { return _sentence && shown_text() == *_sentence; }
+
+bool DialogueController::level_finished_before() const {
+  LevelCanvasController* level = nullptr;
+  CutSceneController* cut = nullptr;
+  find_dialogue_relay(scene(), level, cut);
+  const auto* store = engine().find_service<engine::KeyValueStore>();
+  return level && store && store->has(LevelImageController::level_key(level->IndexLevel()));
+}
 
 void DialogueController::InitDialogue(engine::Animator* animLevelCanvas) {
   DialoguePanelController* panel = _currDialoguePanelCtrl;
@@ -75,6 +98,8 @@ void DialogueController::StartDialogue() {
   _sentencesList.clear();
   for (const Sentence& s : panel->Dialogue().Sentences())
     if (!s.Text().empty()) _sentencesList.push_back(&s);
+  _estSkip = level_finished_before();
+  if (_skipButton) _skipButton->set_active(_estSkip);
 }
 
 void DialogueController::DisplayNextSentence() {
@@ -105,6 +130,18 @@ void DialogueController::SpaceButtonTrigger() {
   }
 }
 
+void DialogueController::SkipDialogue() {
+  if (!_estStart || !_estSkip || ApplicationController::DoNot()) return;
+  if (AudioController* audio = ApplicationController::AudioCtrl()) audio->PlaySound(0);
+  // The typing stops, and the speaker stops talking before leaving.
+  stop_all_routines();
+  RestSentenceAnim();
+  // What the sentences not reached would have set up, later panels may rely on.
+  for (std::size_t i = static_cast<std::size_t>(_tekIndex + 1); i < _sentencesList.size(); ++i)
+    if (!_sentencesList[i]->Events().empty()) engine::invoke_calls(_sentencesList[i]->Events());
+  EndDialogue();
+}
+
 void DialogueController::endTextDialogue() {
   if (_dialogueText) _dialogueText->set_text(_sentence.value_or(std::string()));
 }
@@ -130,7 +167,9 @@ void DialogueController::EndDialogue() {
   _tekIndex = -1;
   _sentencesList.clear();
   _estStart = false;
+  _estSkip = false;
   if (_continueButton) _continueButton->set_active(false);
+  if (_skipButton) _skipButton->set_active(false);
   if (_animatorLevelCanvas) _animatorLevelCanvas->set_trigger("End");
   if (_dialogueText) {
     _dialogueText->set_text("");
@@ -192,7 +231,8 @@ void DialogueController::reflect(engine::TypeBuilder<DialogueController>& t) {
   t.op("StartDialogue", &DialogueController::StartDialogue)
       .op("DisplayNextSentence", &DialogueController::DisplayNextSentence)
       .op("SpaceButtonTrigger", &DialogueController::SpaceButtonTrigger)
-      .op("endTextDialogue", &DialogueController::endTextDialogue);
+      .op("endTextDialogue", &DialogueController::endTextDialogue)
+      .op("SkipDialogue", &DialogueController::SkipDialogue);
 }
 
 void DialogueController::check_contract(engine::Scene& scene, ContractReport& report) {

@@ -6,6 +6,9 @@
 // end it sends the panel's on-stage objects off, waits for the longest of their exits and then
 // activates the next panel, or fades to the next scene when no dialogue has named one.
 //
+// In a level already finished once (its award stored), the skip button under the box's prefab
+// shows while a dialogue plays; the first time through, every sentence has to be gone through.
+//
 // It is driven from outside: a relay (the level canvas or the cut-scene canvas) hands it the panel
 // and calls InitDialogue; the scene's data then calls StartDialogue and DisplayNextSentence.
 #include <optional>
@@ -55,12 +58,16 @@ class DialogueController : public engine::Component, public DialoguePlayer {
   void SpaceButtonTrigger() override;
   // Shows the whole current sentence at once.
   void endTextDialogue() override;
+  // The skip button's tap: the rest of the dialogue's events, then its end as after the last
+  // sentence. Nothing unless the dialogue may be skipped and the input is free.
+  void SkipDialogue();
   void SetSpriteDialogue(bool estRight);
   void EndGameObjectAnim(engine::SceneObject* g);
 
   // What the player is showing, for the relays' checks and for tests.
   int tek_index() const { return _tekIndex; }
   const std::optional<std::string>& sentence() const { return _sentence; }
+  bool EstSkip() const { return _estSkip; }
 
   void start() override;
   void update() override;
@@ -71,6 +78,10 @@ class DialogueController : public engine::Component, public DialoguePlayer {
 
  private:
   void EndDialogue();
+  // The current sentence's talking clips stopped and its entrances and exits completed.
+  void RestSentenceAnim();
+  // A level's dialogue once its award has been stored.
+  bool level_finished_before() const;
   engine::Routine TypeSentence(std::string sentence, bool estRight);
   engine::Routine Pause(float l);
 
@@ -89,6 +100,8 @@ class DialogueController : public engine::Component, public DialoguePlayer {
   engine::Text* _nameText = nullptr;
   engine::Text* _dialogueText = nullptr;
   engine::SceneObject* _continueButton = nullptr;
+  engine::SceneObject* _skipButton = nullptr;
+  bool _estSkip = false;
   engine::SceneObject* _nextpanel = nullptr;
   // The panels' own records: the player never copies a sentence.
   std::vector<const Sentence*> _sentencesList;
