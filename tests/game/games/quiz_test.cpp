@@ -2,14 +2,19 @@
 // and by key, right and wrong reactions, the end of the quiz and its restart after three mistakes,
 // and content the quiz must survive.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/scene_contract.h"
 #include "engine/io/key.h"
+#include "game/game_test.h"
 #include "game/level/shell_fixture.h"
+#include "game/level1_play.h"
+#include "game/level2_play.h"
 #include "games/choice/viktorina_controller.h"
 #include "level/text_justified.h"
 
@@ -364,5 +369,69 @@ TEST_F(QuizTest, TheContractReportsQuizContentTheGameCannotPlay) {
   EXPECT_NE(mute.problems()[0].find("/Viktorina/Pohvala [ViktorinaController]: needs a child \"Text\""),
             std::string::npos);
 }
+
+// The quiz of the real levels as a child reads it: the question, the four answers and the progress
+// line of every question drawn no smaller than the dialogue's sentences (the font size times the
+// label's world scale: the labels never shrink text to fit), and each whole inside its label, on as
+// many lines as its rect holds, no word broken between lines.
+class QuizReadingTest : public game_test::GameTest, public ::testing::WithParamInterface<int> {
+ protected:
+  QuizReadingTest() : GameTest(game_test::content_options(VETRIK_CONTENT_DIR)) {}
+
+  static float drawn_size(const engine::SceneObject& o) {
+    return static_cast<float>(o.get_component<engine::Text>()->font_size()) * std::abs(o.lossy_scale().y);
+  }
+  static std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+  }
+  // The label's text as drawn, set by the quiz, against the dialogue's size.
+  void expect_readable(const std::string& name, float dialogue) {
+    engine::SceneObject* o = h.find(name);
+    ASSERT_NE(o, nullptr) << name;
+    const auto* label = o->get_component<engine::Text>();
+    const std::string& raw = label->::engine::Text::text();
+    EXPECT_GE(drawn_size(*o), dialogue) << name << " «" << raw << "»";
+    if (raw.empty()) return;
+    const engine::TextLayoutResult& layout = label->layout();
+    std::vector<std::string> drawn;
+    std::string lines;
+    for (const engine::TextLine& line : layout.lines) {
+      for (const std::string& w : words(line.text)) drawn.push_back(w);
+      lines += "|" + line.text;
+    }
+    EXPECT_EQ(drawn, words(raw)) << name << ": a word broken between lines " << lines;
+    EXPECT_LE(layout.preferred_height, o->rect_size().y) << name << " overflows its rect: " << lines;
+  }
+};
+
+TEST_P(QuizReadingTest, EveryTextOfEveryQuestionIsAsBigAsTheDialoguesAndWhole) {
+  const bool first = GetParam() == level1_play::kLevel1;
+  ASSERT_TRUE(first ? level1_play::reach(h, level1_play::Game::Quiz) : level2_play::reach(h, level2_play::Game::Quiz));
+  engine::SceneObject* dialogue = h.find("/LevelMainCanvas/DialogueBox/ImageDialogue/DialogueText");
+  ASSERT_NE(dialogue, nullptr);
+  const float size = drawn_size(*dialogue);
+  auto& quiz = quiz_play::quiz(h);
+  ASSERT_GE(quiz.voprosy_random().size(), 6u);
+  for (int i = 0; i < static_cast<int>(quiz.voprosy_random().size()); ++i) {
+    quiz.SetVoprosText(i);
+    SCOPED_TRACE(quiz.tek_vopros()->TextVoprosa());
+    expect_readable("VoprosText", size);
+    expect_readable("NomerVoprosa", size);
+    for (int k = 1; k <= vetrik::ViktorinaController::kSlots; ++k) {
+      const std::string n = std::to_string(k);
+      expect_readable("OtvetText" + n, size);
+      // The label stays on its plate.
+      const engine::SceneObject& label = object("OtvetText" + n);
+      const engine::SceneObject& plate = object("OtvetBackImage" + n);
+      EXPECT_LE(std::abs(label.local_position().x) + label.rect_size().x / 2, plate.rect_size().x / 2) << n;
+      EXPECT_LE(std::abs(label.local_position().y) + label.rect_size().y / 2, plate.rect_size().y / 2) << n;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QuizReadingTest, ::testing::Values(level1_play::kLevel1, level2_play::kLevel2));
 
 }  // namespace
