@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -20,6 +21,8 @@ constexpr int kPushMargin = 200;
 constexpr int kPushBottomMargin = 600;
 // Arrival: both coordinates, rounded, within this many units of the target.
 constexpr float kArrival = 5;
+// The board picture's frame: the light field the atoms drift over lies this many pixels inside its edges.
+constexpr int kBoardFrame = 24;
 
 }  // namespace
 
@@ -39,6 +42,25 @@ void AtomImageController::start() {
 
 int AtomImageController::HalfW() const { return _w / 2; }
 int AtomImageController::HalfH() const { return _h / 2; }
+
+float AtomImageController::Radius() const {
+  const engine::Vec2 s = object().local_scale();
+  const float scale = std::max(std::fabs(s.x), std::fabs(s.y));
+  if (const auto* collider = object().get_component<engine::CircleCollider>()) return collider->radius() * scale;
+  if (const auto* sprite_renderer = object().get_component<engine::SpriteRenderer>())
+    if (const auto& sprite = sprite_renderer->sprite())
+      return static_cast<float>(std::max(sprite->texture_width(), sprite->texture_height())) / 2 * scale;
+  return 0;
+}
+
+// The legs run straight between points of this rectangle, so the whole ball stays on the board's
+// field: the bottom targets and a push-off stepped past the inner area would otherwise take it over
+// the frame or off the board.
+engine::Vec2 AtomImageController::OnBoard(engine::Vec2 p) const {
+  const float x = std::max(static_cast<float>(HalfW() - kBoardFrame) - Radius(), 0.0f);
+  const float y = std::max(static_cast<float>(HalfH() - kBoardFrame) - Radius(), 0.0f);
+  return {std::clamp(p.x, -x, x), std::clamp(p.y, -y, y)};
+}
 
 void AtomImageController::RandomePosition() {
   engine::Random& random = engine().random();
@@ -62,6 +84,9 @@ void AtomImageController::RandomePosition() {
       _yPos = static_cast<float>(-HalfH() + kBottomMargin);
       break;
   }
+  const engine::Vec2 target = OnBoard({_xPos, _yPos});
+  _xPos = target.x;
+  _yPos = target.y;
 }
 
 void AtomImageController::NewLeg(engine::Vec2 destanation) {
@@ -107,7 +132,7 @@ void AtomImageController::on_trigger_enter(engine::Collider& other) {
     }
     p = p + d;
   }
-  b->NewLeg(p);
+  b->NewLeg(b->OnBoard(p));
 }
 
 void AtomImageController::reflect(engine::TypeBuilder<AtomImageController>& t) {

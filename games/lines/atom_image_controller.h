@@ -2,7 +2,8 @@
 // An atom picture of the gas-molecule game. It drifts over the background picture in straight legs
 // at 200 units per second, each leg to a random point near one of the background's four sides, and
 // two atoms that touch push each other off. Positions are local to the atoms' parent, whose origin
-// is the background's centre; the background's texture size bounds the wandering.
+// is the background's centre; the background's texture size, less its frame and the ball's radius,
+// bounds the wandering.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/data/type_registry.h"
@@ -44,6 +45,10 @@ class AtomImageController : public engine::Component {
   // The background texture's width and height, halved by integer division.
   int HalfW() const;
   int HalfH() const;
+  // The ball's radius: its circle collider's, or else half its picture's larger side.
+  float Radius() const;
+  // The point moved into the area where a ball centred on it lies wholly on the board's field.
+  engine::Vec2 OnBoard(engine::Vec2 p) const;
 
   engine::SceneObject* _backImage = nullptr;
   float _counter = 0;

@@ -1,11 +1,15 @@
 #pragma once
 // The gas-molecule game in the real level scene: the level opened at it, finding its atom
 // pictures by what they show, and drawing lines with the pointer as a child does.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/key.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/game_test.h"
 #include "game/level2_play.h"
 #include "games/lines/atom_image_controller.h"
@@ -17,6 +21,9 @@ namespace molecule_test {
 
 constexpr const char* kGame = "/MolekulaGazGame";
 constexpr const char* kRestart = "/LevelMainCanvas/RestartGamePanel";
+constexpr const char* kBoard = "/MolekulaGazGame/BackImage";
+// The board picture's light field lies this many pixels inside its edges, within its frame.
+constexpr float kBoardFrame = 24;
 
 using Kind = level2_play::Atom;
 
@@ -56,6 +63,21 @@ class MoleculeFixture : public game_test::GameTest {
     for (engine::SceneObject* o : object(kGame).children())
       if (o->compare_tag(vetrik::MolekulaGazGameController::kTagLine)) out.push_back(o);
     return out;
+  }
+  // How far (in world units) the atom's ball reaches over each side of the board's light field, in
+  // the order left, right, bottom, top; negative while it stays inside by that much.
+  std::vector<float> overshoot(engine::SceneObject* atom) {
+    engine::SceneObject& board = object(kBoard);
+    const auto& sprite = board.get_component<engine::SpriteRenderer>()->sprite();
+    const engine::Vec2 half{static_cast<float>(sprite->texture_width()) / 2 - kBoardFrame,
+                            static_cast<float>(sprite->texture_height()) / 2 - kBoardFrame};
+    const engine::Vec2 a = board.transform_point(-half), b = board.transform_point(half);
+    const auto [left, right] = std::minmax(a.x, b.x);
+    const auto [bottom, top] = std::minmax(a.y, b.y);
+    const auto& ball = *atom->get_component<engine::CircleCollider>();
+    const engine::Vec2 c = ball.world_center();
+    const float r = ball.world_radius();
+    return {left - (c.x - r), c.x + r - right, bottom - (c.y - r), c.y + r - top};
   }
   int sounds(int index) {
     int n = 0;

@@ -4,7 +4,10 @@
 // the game cannot be played with.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/application_controller.h"
 #include "game/contract_cases.h"
@@ -289,6 +292,36 @@ TEST_F(MoleculeKeysTest, APauseTakesALineStartedWithTheKeysAway) {
   EXPECT_TRUE(lines().empty()) << "Return on the atom it starts on ends it there, linking nothing";
 }
 
+// Drifting for a minute, pushed off one another again and again, every ball stays wholly on the
+// board's light field every frame. Each seed's atoms come up to the sides it names (within the five
+// units of an arrival): the bottom side's targets put a ball on the field's edge, a push-off the others.
+TEST_F(MoleculeTest, EveryBallStaysOnTheBoardWhileTheAtomsDrift) {
+  enum Side { kLeft, kRight, kBottom, kTop };
+  const char* names[] = {"left", "right", "bottom", "top"};
+  const struct {
+    std::uint32_t seed;
+    std::vector<Side> reached;
+  } cases[] = {{3, {kRight, kBottom, kTop}}, {16, {kLeft, kBottom, kTop}}, {69, {kRight, kBottom}}, {153, {kRight, kBottom}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    vetrik::ApplicationController::Reset();
+    h.engine().random().seed(c.seed);
+    ASSERT_NO_FATAL_FAILURE(reach_molecule());
+    std::vector<float> closest(4, -1e9f);
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      h.step();
+      for (engine::SceneObject* o : game().AtomsImages()) {
+        const std::vector<float> over = overshoot(o);
+        for (int side = kLeft; side <= kTop; ++side) {
+          closest[side] = std::max(closest[side], over[side]);
+          ASSERT_LE(over[side], 0.01f) << o->name() << " over the " << names[side] << " side at frame " << frame;
+        }
+      }
+    }
+    for (Side side : c.reached) EXPECT_GT(closest[side], -6) << "the atoms never came up to the " << names[side] << " side";
+  }
+}
+
 // Only the two atoms of the test take part: the others are put away.
 class AtomMotionTest : public MoleculeTest {
  protected:
@@ -305,6 +338,9 @@ class AtomMotionTest : public MoleculeTest {
     atom(o).Destanation(to);
     atom(o).Counter(0);
   }
+  // A random target by a side of the 1700 x 900 board, 150 units in; the bottom side's put the
+  // 72-unit ball on the edge of the field within the board's frame, 24 units wide.
+  static bool on_side(engine::Vec2 p) { return p.x == -700 || p.x == 700 || p.y == 300 || p.y == -354; }
   engine::SceneObject* a = nullptr;
   engine::SceneObject* b = nullptr;
 };
@@ -315,26 +351,49 @@ TEST_F(AtomMotionTest, AnAtomDriftsAt200UnitsASecondAndTakesANewLegAtItsTarget) 
   h.step(60);
   EXPECT_NEAR(a->local_position().x, -400, 4);
   EXPECT_NEAR(a->local_position().y, 0, 0.01);
-  // At its target, after six seconds in all, it is off to a random point by a side of the 1700 x 900 board.
+  // At its target, after six seconds in all, it is off to a random point by a side of the board.
   ASSERT_TRUE(step_until([&] { return atom(a).Destanation() != engine::Vec2(600, 0); }, 60 * 6));
   EXPECT_NEAR(a->local_position().x, 600, 5);
   EXPECT_EQ(atom(a).Origin(), a->local_position());
   const engine::Vec2 next = atom(a).Destanation();
-  const bool on_side = next.x == -700 || next.x == 700 || next.y == 300 || next.y == -400;
-  EXPECT_TRUE(on_side) << next.x << ", " << next.y;
+  EXPECT_TRUE(on_side(next)) << next.x << ", " << next.y;
 }
 
+// Head on, each atom sends the other away from it until its target is out of the middle band (its
+// leg's start, stepped by their distance), but never so far that its ball would leave the board.
 TEST_F(AtomMotionTest, TouchingAtomsBothChangeCourseAtOnce) {
-  // Head on inside the middle band: each is sent away from the other until out of it.
-  leg(a, {-300, 200}, {300, 200});
-  leg(b, {300, 200}, {-300, 200});
-  ASSERT_TRUE(step_until([&] { return atom(a).Origin().x != -300; }, 200));
-  EXPECT_NE(atom(b).Origin().x, 300);
-  EXPECT_EQ(atom(a).Counter(), 0);
-  EXPECT_LT(atom(a).Destanation().x, a->local_position().x);
-  EXPECT_GT(atom(b).Destanation().x, b->local_position().x);
-  EXPECT_LE(atom(a).Destanation().x, -650);
-  EXPECT_GE(atom(b).Destanation().x, 650);
+  struct Case {
+    const char* name;
+    engine::Vec2 a_from, a_to, b_from, b_to;
+    float a_target_x, b_target_x;  // the least distance out, or the field's edge for the ball
+  };
+  const Case cases[] = {
+      {"in the middle of the band", {-300, 200}, {300, 200}, {300, 200}, {-300, 200}, -650, 650},
+      // B's leg began just inside the band: one step of about 144 would put its ball over the right side.
+      {"by the band's right end", {400, 200}, {700, 200}, {640, 200}, {-700, 200}, -650, 754},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    leg(a, c.a_from, c.a_to);
+    leg(b, c.b_from, c.b_to);
+    ASSERT_TRUE(step_until([&] { return atom(a).Origin() != c.a_from; }, 200));
+    EXPECT_NE(atom(b).Origin(), c.b_from);
+    EXPECT_EQ(atom(a).Counter(), 0);
+    EXPECT_LT(atom(a).Destanation().x, a->local_position().x);
+    EXPECT_GT(atom(b).Destanation().x, b->local_position().x);
+    EXPECT_LE(atom(a).Destanation().x, c.a_target_x);
+    EXPECT_GE(atom(b).Destanation().x, c.b_target_x);
+    for (engine::SceneObject* o : {a, b}) {
+      EXPECT_GE(atom(o).Destanation().x, -754) << o->name();
+      EXPECT_LE(atom(o).Destanation().x, 754) << o->name();
+    }
+    // Till both are on their way back, no ball crosses the board's frame.
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+      h.step();
+      for (engine::SceneObject* o : {a, b})
+        for (float over : overshoot(o)) ASSERT_LE(over, 0.01f) << o->name() << " at frame " << frame;
+    }
+  }
 }
 
 TEST_F(AtomMotionTest, TwoAtomsOnOneSpotEachTakeANewRandomLeg) {
@@ -343,8 +402,7 @@ TEST_F(AtomMotionTest, TwoAtomsOnOneSpotEachTakeANewRandomLeg) {
   h.step(2);
   for (engine::SceneObject* o : {a, b}) {
     const engine::Vec2 next = atom(o).Destanation();
-    const bool on_side = next.x == -700 || next.x == 700 || next.y == 300 || next.y == -400;
-    EXPECT_TRUE(on_side) << next.x << ", " << next.y;
+    EXPECT_TRUE(on_side(next)) << next.x << ", " << next.y;
   }
 }
 
