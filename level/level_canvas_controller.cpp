@@ -298,6 +298,13 @@ void LevelCanvasController::ResumeFromRestartGame() {
   ApplicationController::DoNot(false);
 }
 
+void LevelCanvasController::StartAnimPobeda() {
+  engine::SceneObject* panel = object().find_child("PobedaPanel");
+  if (!panel) return;
+  play_clip(panel, "PobedaAnim");
+  if (auto* audio = panel->get_component<AudioController>()) audio->PlaySound(0);
+}
+
 void LevelCanvasController::ToEndGamePanel() {
   _currTargetElemGame = nullptr;
   ApplicationController::DoNot(true);
@@ -449,6 +456,7 @@ void LevelCanvasController::reflect(engine::TypeBuilder<LevelCanvasController>& 
   t.op("toRestartGame", &LevelCanvasController::toRestartGame);
   t.op("ResumeFromRestartGame", &LevelCanvasController::ResumeFromRestartGame);
   t.op("ToEndGamePanel", &LevelCanvasController::ToEndGamePanel);
+  t.op("StartAnimPobeda", &LevelCanvasController::StartAnimPobeda);
   t.op("ResumeFromEndGame", &LevelCanvasController::ResumeFromEndGame);
   t.op("StartBlurGame", &LevelCanvasController::StartBlurGame);
   t.op("EndBlurGame", &LevelCanvasController::EndBlurGame);
@@ -503,6 +511,11 @@ void LevelCanvasController::check_contract(engine::Scene& scene, ContractReport&
     if (auto* button = report.need_child(*canvas, type, "PravilaButton")) {
       report.need_clip(*button, type, "StartPravilaButton");
       report.need_clip(*button, type, "EndPravilaButton");
+    }
+    if (auto* pobeda = report.need_child(*canvas, type, "PobedaPanel")) {
+      report.need_clip(*pobeda, type, "PobedaAnim");
+      if (auto* audio = report.need_component<AudioController>(*pobeda, type, "AudioController"); audio && audio->AudioClips().empty())
+        report.problem(pobeda, type, "the AudioController has no clip: a game won plays its fanfare");
     }
     if (auto* fps = report.need_child(*canvas, type, "FrameRatePanel"))
       if (!fps->get_component_in_children<TextJustified>(true))

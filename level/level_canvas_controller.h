@@ -64,6 +64,8 @@ class LevelCanvasController : public engine::Component {
   void toRestartGame();
   void ResumeFromRestartGame();
   void ToEndGamePanel();
+  // A game won: the child "PobedaPanel" plays "PobedaAnim" (Vetrik cheering) and its fanfare.
+  void StartAnimPobeda();
   void ResumeFromEndGame();
   void StartBlurGame() {}
   void EndBlurGame() {}

@@ -19,6 +19,8 @@ constexpr float kOpeningTime = 0.9f;
 constexpr float kBeforeClosing = 0.5f;
 constexpr float kClosingTime = 1.0f;
 constexpr float kReactionTime = 1.0f;
+// A win's moment: the finished board, Vetrik cheering and the fanfare, before the closing starts.
+constexpr float kWinMoment = 1.0f;
 
 }  // namespace
 
@@ -149,6 +151,10 @@ engine::Routine GameController::EndGame() {
   // Nothing the player does reaches the game, the pause and the rules included, while it closes.
   ApplicationController::DoNot(true);
   _doNot = true;
+  if (!_levelCanvasCtrl->GameIsRestart()) {
+    _levelCanvasCtrl->StartAnimPobeda();
+    co_await engine::wait_seconds(kWinMoment);
+  }
   InitForEndGame();
   co_await engine::wait_seconds(kBeforeClosing);
   if (_anim) _anim->set_trigger("End");

@@ -114,8 +114,9 @@ class GameController : public engine::Component, public LevelGame {
   // Every frame from the closing of the rules panel to the end of the game.
   virtual void UpdateGame() {}
 
-  // Won or lost: the input is held, the closing animations play, then the next panel comes, or
-  // the restart panel when the canvas has marked a restart.
+  // Won or lost: the input is held; a win has its moment (Vetrik cheering over the finished board,
+  // the fanfare, a second); the closing animations play, then the next panel comes, or the restart
+  // panel when the canvas has marked a restart.
   engine::Routine EndGame();
 
   engine::SceneObject* _nextPanelGO = nullptr;

@@ -23,7 +23,8 @@ struct Intended {
 // What the game asks of each sound.
 constexpr Intended intended[] = {
     {"press.wav", 0.080, 0.015},  {"release.wav", 0.070, 0.015}, {"right.wav", 0.450, 0.07},
-    {"wrong.wav", 0.400, 0.06},   {"star.wav", 0.600, 0.09},     {"page.wav", 0.300, 0.05},
+    {"wrong.wav", 0.400, 0.06},   {"star.wav", 0.600, 0.09},     {"win.wav", 0.900, 0.12},
+    {"page.wav", 0.300, 0.05},
     {"whoosh.wav", 0.700, 0.1},   {"locked.wav", 0.280, 0.05},   {"music_title.wav", 32.0, 2.0},
     {"music_level1.wav", 32.0, 2.0}, {"music_level2.wav", 32.0, 2.0},
 };

@@ -105,6 +105,29 @@ Samples render_star() {
   return out;
 }
 
+Samples render_win() {
+  Samples out(samples_for(0.900));
+  // A little fanfare for a game won: C5 E5 G5 quick, then a held C6 over G5 and E5, bright bells
+  // that ring out together.
+  struct FanfareNote {
+    double start, midi, hold, release, gain;
+  };
+  constexpr std::array<FanfareNote, 6> notes{{{0.000, 72, 0.10, 0.10, 0.70},
+                                              {0.100, 76, 0.10, 0.10, 0.75},
+                                              {0.200, 79, 0.10, 0.10, 0.80},
+                                              {0.320, 84, 0.38, 0.20, 1.00},
+                                              {0.320, 79, 0.38, 0.20, 0.55},
+                                              {0.320, 76, 0.38, 0.20, 0.45}}};
+  const FmBell bell{.ratio = 2.0, .index = 0.9, .index_decay = 0.08};
+  for (const FanfareNote& n : notes) {
+    const double f = midi_to_hz(n.midi);
+    const Envelope env{.attack = 0.006, .decay = 0.30, .sustain = 0.25, .release = n.release};
+    add_note(out, n.start, n.hold, env, n.gain, [&](double t) { return fm_bell_wave(bell, f, t); });
+  }
+  finish(out, effect_peak);
+  return out;
+}
+
 Samples render_page() {
   Samples out(samples_for(0.300));
   // Noise through a band that sweeps upward, as a page's edge brushes past, with the hiss above

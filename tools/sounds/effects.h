@@ -9,6 +9,7 @@ Samples render_release();  // its softer, lower counterpart
 Samples render_right();    // a rising three-note chime
 Samples render_wrong();    // a gentle descending "boop-boop"
 Samples render_star();     // a bright sparkle for a gold logo appearing
+Samples render_win();      // a little fanfare for a game won
 Samples render_page();     // a soft page-turn swish
 Samples render_whoosh();   // a breeze swelling and fading
 Samples render_locked();   // a soft wooden "knock-knock" on a door not yet open

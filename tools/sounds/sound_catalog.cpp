@@ -10,12 +10,13 @@ namespace vetrik::sounds {
 namespace {
 
 // Keep in step with the list of outputs in tools/sounds/CMakeLists.txt.
-constexpr std::array<SoundInfo, 11> catalog{{
+constexpr std::array<SoundInfo, 12> catalog{{
     {"press.wav", false, render_press},
     {"release.wav", false, render_release},
     {"right.wav", false, render_right},
     {"wrong.wav", false, render_wrong},
     {"star.wav", false, render_star},
+    {"win.wav", false, render_win},
     {"page.wav", false, render_page},
     {"whoosh.wav", false, render_whoosh},
     {"locked.wav", false, render_locked},

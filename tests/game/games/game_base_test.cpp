@@ -82,7 +82,7 @@ TEST_F(GameBaseTest, TheGameStepsFromTheRulesClosingToItsEndAndTheEndHoldsTheInp
   EXPECT_FALSE(g.InputFree());
   h.press_key(engine::Key::Escape);
   EXPECT_FALSE(active("/LevelMainCanvas/PausePanel")) << "no pause over the closing game";
-  h.step_seconds(1.6f);
+  h.step_seconds(2.6f);
   EXPECT_TRUE(active("/SecondGame"));
   const int steps = g.steps;
   h.step(3);
@@ -126,6 +126,14 @@ TEST_F(GameBaseTest, AWonGameClosesAndActivatesItsSuccessor) {
   mistakes(g, 1);
   EXPECT_EQ(count_label(), "1/3");
   g.Win();
+  // First the win's moment: Vetrik cheers over the finished board, with the fanfare, for a second.
+  EXPECT_TRUE(clip_playing("/LevelMainCanvas/PobedaPanel", "PobedaAnim"));
+  EXPECT_EQ(h.sounds().back().source_path, "/LevelMainCanvas/PobedaPanel");
+  EXPECT_EQ(g.end_hooks, 0);
+  h.step_seconds(0.95f);
+  EXPECT_EQ(g.end_hooks, 0);
+  EXPECT_FALSE(object("/CountGame").get_component<engine::Animator>()->is_in_state("Close"));
+  h.step_seconds(0.1f);
   EXPECT_EQ(g.end_hooks, 1);
   h.step_seconds(0.55f);
   EXPECT_TRUE(object("/CountGame").get_component<engine::Animator>()->is_in_state("Close"));

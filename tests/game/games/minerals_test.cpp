@@ -259,6 +259,8 @@ TEST_F(MineralsTest, AWinWithTheKeysPutsTheFocusFrameAwayAtOnce) {
   h.press_key(engine::Key::Return);
   h.step();
   ASSERT_EQ(game().CurrLines(), last) << "the keys did not make the last link";
+  // The win's moment shows the finished board; then the closing begins.
+  h.step_seconds(1.05f);
   EXPECT_FALSE(frame.active_self()) << "the frame stays on the board the game has left";
 }
 
@@ -273,6 +275,8 @@ TEST_F(MineralsTest, TheLastRightLinkWinsAfterAMistakeAndTheLinesShrinkAway) {
 TEST_F(MineralsTest, TheLinesShrinkTowardsTheirStartWhenTheGameIsWon) {
   for (int pair = 1; pair < 6; ++pair) drag(picture(pair), caption(pair));
   drag(caption(6), picture(6));
+  EXPECT_FALSE(vetrik::Line::DelLine()) << "the finished board stays whole for the win's moment";
+  h.step_seconds(1.05f);
   EXPECT_TRUE(vetrik::Line::DelLine());
   engine::LineRenderer& last = line(5);
   const engine::Vec2 start = last.position(0);

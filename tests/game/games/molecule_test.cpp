@@ -142,6 +142,7 @@ TEST_F(MoleculeTest, FourRightLinksWinAndTheLinesShrinkTowardsTheirStartsAndVani
   engine::SceneObject* last = picture(Kind::Partner, 3);
   drag(last, c);
   EXPECT_EQ(game().CurrLines(), 4);
+  h.step_seconds(1.05f);
   EXPECT_TRUE(vetrik::Line::DelLine());
   auto* shrinking = lines().at(3)->get_component<engine::LineRenderer>();
   h.step(3);
@@ -231,6 +232,7 @@ TEST_F(MoleculeKeysTest, TheKeysAloneLinkEitherWayRoundWithTheFrameAndTheLineFol
   EXPECT_EQ(lines().size(), 2u);
   for (int k = 2; k < 4; ++k) key_link(c, picture(Kind::Partner, k));
   EXPECT_EQ(game().CurrLines(), 4);
+  h.step_seconds(1.05f);  // the win's moment shows the finished board
   EXPECT_FALSE(frame().active_self()) << "the frame goes as the game ends";
   ASSERT_TRUE(step_until([&] { return active("/NumbersDialoguePanel"); }, 300));
 }

@@ -262,6 +262,7 @@ TEST_F(NumbersKeysTest, ReturnOnEachTileInTurnPicksItAsATapAndTheLastWins) {
     h.press_key(engine::Key::Return);
     EXPECT_EQ(presses(), static_cast<int>(rank) + 1);
   }
+  h.step_seconds(1.05f);  // the win's moment shows the finished board
   EXPECT_FALSE(frame().active_self()) << "the frame goes as the game ends";
   ASSERT_TRUE(step_until([&] { return !active(kGame); }));
   EXPECT_FALSE(active(kRestart));

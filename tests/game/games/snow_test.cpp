@@ -135,6 +135,8 @@ TEST_F(SnowTest, WhenVetrikIsFoundTheSnowLeftBlowsAwayAndTheCreaturesWaveGoodbye
   ASSERT_TRUE(snow_play::open(h, empty));
   ASSERT_TRUE(snow_play::open(h, creature));
   ASSERT_TRUE(snow_play::open(h, vetrik_heap()));
+  // After the win's moment.
+  h.step_seconds(1.05f);
   ASSERT_TRUE(active(kGame)) << "still closing";
   for (engine::SceneObject* o : heaps()) {
     SCOPED_TRACE(o->name());

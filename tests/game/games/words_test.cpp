@@ -268,6 +268,7 @@ TEST_F(WordsTest, WhenTheMinuteRunsOutTheGameRestartsWithAFreshDeal) {
 TEST_F(WordsTest, FindingEveryWordWinsAndTheLinesShrinkAway) {
   play_to_game();
   for (const char* word : {"газ", "дом", "снег"}) drag(place_of(word));
+  h.step_seconds(1.05f);
   EXPECT_TRUE(vetrik::Line::DelLine());
   h.step_seconds(0.3f);
   EXPECT_EQ(object(kGame).find_child("Line0"), nullptr);
@@ -339,6 +340,7 @@ TEST_F(WordsKeysTest, TheKeysAloneFindEveryWordAndWin) {
       EXPECT_TRUE(frame().active_self());
     }
   }
+  h.step_seconds(1.05f);  // the win's moment shows the finished board
   EXPECT_FALSE(frame().active_self()) << "the frame goes as the game ends";
   ASSERT_TRUE(step_until([&] { return active("/QuizDialoguePanel"); }, 300));
   EXPECT_FALSE(active("/LevelMainCanvas/RestartGamePanel"));

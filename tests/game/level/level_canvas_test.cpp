@@ -305,6 +305,7 @@ TEST_F(LevelCanvasTest, TheContractFindsWhatTheShellWouldLookForInVain) {
   object("/DialogueController").destroy();
   object("/LevelMainCanvas/VremiaPanel/VremiaText").destroy();
   object("/LevelMainCanvas/EndGamePanel").destroy();
+  object("/LevelMainCanvas/PobedaPanel").destroy();
   auto& panel_anim = *object("/LevelMainCanvas/OshibkiPanel").get_component<engine::Animation>();
   auto late = std::make_shared<engine::AnimationClip>();
   late->name = "OshibkaAnim";
@@ -324,6 +325,7 @@ TEST_F(LevelCanvasTest, TheContractFindsWhatTheShellWouldLookForInVain) {
   const char* expected[] = {
       "[LevelCanvasController]: needs an object \"DialogueController\"",
       "/LevelMainCanvas [LevelCanvasController]: needs a child \"EndGamePanel\"",
+      "/LevelMainCanvas [LevelCanvasController]: needs a child \"PobedaPanel\"",
       "/LevelMainCanvas/VremiaPanel [VremiaController]: needs a child \"VremiaText\"",
       "\"OshibkaAnim\" calls Oshibka at 0.25",
       "\"NagatieAnim\" has no animation event calling Nagatie",
