@@ -16,30 +16,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kReplay = VETRIK_TEST_DATA "/sdl/replays/maze.txt";
-
-// The scene as the replay leaves it after that many frames (0: the whole replay), on that content
-// folder (empty: the program's own).
-std::string dump_after(test::TempDir& dir, const std::string& name, int frames, const fs::path& content = {}) {
-  fs::create_directories(dir / name);
-  std::vector<std::string> args = {"--headless", "--size", "640x360", "--replay", kReplay, "--data-dir",
-                                   (dir / name).string(), "--dump", (dir / (name + ".yaml")).string()};
-  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
-  if (!content.empty()) args.insert(args.end(), {"--content", content.string()});
-  const auto r = test::run_program(args);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  return test::read_text(dir / (name + ".yaml"));
+// The scene as the replay leaves it after that many frames (empty: the whole replay), on that
+// content folder (empty: the program's own).
+std::string dump_after(const std::string& frames, const fs::path& content = {}) {
+  return test::replay_dump("maze.txt", frames, content.empty() ? std::vector<std::string>{}
+                                                               : std::vector<std::string>{"--content", content.string()});
 }
 
-void expect_the_maze_won_through_its_dead_end(test::TempDir& dir, const fs::path& content = {}) {
+void expect_the_maze_won_through_its_dead_end(const fs::path& content = {}) {
   // Between the Down into the dead end and the Up out of it.
-  const std::string dead_end = dump_after(dir, "dead_end", 391, content);
+  const std::string dead_end = dump_after("391", content);
   EXPECT_NE(dead_end.find("_origin: \"/LabirintGame/Maze/Places/P4_8\""), std::string::npos)
       << "the drill did not go into the dead end";
   EXPECT_NE(dead_end.find("            - [600, -105]\n            - [600, -235]\n          _startWidth"), std::string::npos)
       << "the trail does not end in the dead end";
 
-  const std::string end = dump_after(dir, "end", 0, content);
+  const std::string end = dump_after({}, content);
   EXPECT_NE(end.find("path: \"/LabirintGame\"\n    active: false"), std::string::npos) << "the maze did not end";
   EXPECT_NE(end.find("path: \"/QuizDialoguePanel\"\n    active: true"), std::string::npos)
       << "the dialogue before the quiz did not follow";
@@ -50,8 +42,7 @@ void expect_the_maze_won_through_its_dead_end(test::TempDir& dir, const fs::path
 }
 
 TEST(PlatformMazeReplay, ADeadEndEnteredAndLeftOnTheWayToTheGasStillWinsTheMaze) {
-  test::TempDir dir("maze");
-  expect_the_maze_won_through_its_dead_end(dir);
+  expect_the_maze_won_through_its_dead_end();
 }
 
 TEST(PlatformMazeReplay, ADialogueBeforeTheMazeSayingSomethingElseLeavesItsReplayAsItWas) {
@@ -69,7 +60,7 @@ TEST(PlatformMazeReplay, ADialogueBeforeTheMazeSayingSomethingElseLeavesItsRepla
   dir.write("content/scenes/level1.yaml", scene);
   ASSERT_NE(test::read_text(level).find(instead), std::string::npos);
 
-  expect_the_maze_won_through_its_dead_end(dir, content);
+  expect_the_maze_won_through_its_dead_end(content);
 }
 
 }  // namespace

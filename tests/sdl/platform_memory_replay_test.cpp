@@ -12,12 +12,7 @@ namespace engine {
 namespace {
 
 TEST(PlatformMemoryReplay, TheCardsPlayedByKeyAndByTapEndInTheWordSearchDialogue) {
-  test::TempDir dir("memory");
-  std::filesystem::create_directories(dir / "data");
-  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/memory.txt",
-                                    "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  const std::string dump = test::read_text(dir / "dump.yaml");
+  const std::string dump = test::replay_dump("memory.txt");
   EXPECT_NE(dump.find("path: \"/MemoryGame\"\n    active: false"), std::string::npos) << "the memory cards did not end";
   EXPECT_NE(dump.find("path: \"/WordsDialoguePanel\"\n    active: true"), std::string::npos)
       << "the dialogue before the word search did not come";

@@ -13,26 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr const char* kReplay = VETRIK_TEST_DATA "/sdl/replays/minerals.txt";
-
 // The dump of the replay played up to the frame given (to its end without one).
-std::string dump_at(const std::string& frames = {}) {
-  test::TempDir dir("minerals-replay");
-  std::filesystem::create_directories(dir / "data");
-  std::vector<std::string> args = {"--headless", "--size", "640x360", "--replay", kReplay, "--data-dir",
-                                   (dir / "data").string(), "--dump", (dir / "dump.yaml").string()};
-  if (!frames.empty()) args.insert(args.end(), {"--frames", frames});
-  const auto r = test::run_program(args);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  return test::read_text(dir / "dump.yaml");
-}
-
-// The lines of one object in a dump, from its path to the next object.
-std::string object_in(const std::string& dump, const std::string& path) {
-  const auto at = dump.find("path: \"" + path + "\"\n");
-  if (at == std::string::npos) return {};
-  return dump.substr(at, dump.find("\n  - path: ", at) - at);
-}
+std::string dump_at(const std::string& frames = {}) { return test::replay_dump("minerals.txt", frames); }
+using test::object_in;
 
 TEST(PlatformMineralsReplay, OneWrongLinkAndSixRightOnesByDragAndByKeyEndInTheDifferencesDialogue) {
   // Once peat is linked by the keys: three right links, and the wrong one counted.

@@ -12,12 +12,7 @@ namespace engine {
 namespace {
 
 TEST(PlatformMoleculeReplay, FourRightLinksAndOneWrongEndTheGameWithItsLinesGone) {
-  test::TempDir dir("molecule");
-  std::filesystem::create_directories(dir / "data");
-  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/molecule.txt",
-                                    "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  const std::string dump = test::read_text(dir / "dump.yaml");
+  const std::string dump = test::replay_dump("molecule.txt");
   EXPECT_NE(dump.find("_currLines: 4"), std::string::npos) << "the game did not count four right links";
   EXPECT_NE(dump.find("path: \"/NumbersDialoguePanel\"\n    active: true"), std::string::npos)
       << "the dialogue before the numbers did not follow";

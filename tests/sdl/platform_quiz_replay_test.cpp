@@ -13,27 +13,11 @@
 namespace engine {
 namespace {
 
-constexpr const char* kReplay = VETRIK_TEST_DATA "/sdl/replays/quiz.txt";
+constexpr const char* kReplay = "quiz.txt";
 
-std::string dump_at(const std::string& frames = {}) {
-  test::TempDir dir("quiz-replay");
-  std::filesystem::create_directories(dir / "data");
-  std::vector<std::string> args = {"--headless", "--size", "640x360", "--replay", kReplay, "--data-dir",
-                                   (dir / "data").string(), "--dump", (dir / "dump.yaml").string()};
-  if (!frames.empty()) args.insert(args.end(), {"--frames", frames});
-  const auto r = test::run_program(args);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  return test::read_text(dir / "dump.yaml");
-}
-
-// The lines of one object in a dump, from its path to the next object.
-std::string object_in(const std::string& dump, const std::string& path) {
-  const auto at = dump.find("path: \"" + path + "\"\n");
-  if (at == std::string::npos) return {};
-  return dump.substr(at, dump.find("\n  - path: ", at) - at);
-}
+std::string dump_at(const std::string& frames = {}) { return test::replay_dump(kReplay, frames); }
 bool says(const std::string& dump, const std::string& path, const std::string& text) {
-  return object_in(dump, path).find("_text: \"" + text + "\"") != std::string::npos;
+  return test::object_in(dump, path).find("_text: \"" + text + "\"") != std::string::npos;
 }
 
 TEST(PlatformQuizReplay, AWrongAnswerAndSevenRightOnesByKeysAndTapsWinIntoTheClosingDialogue) {

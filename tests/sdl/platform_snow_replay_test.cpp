@@ -11,18 +11,10 @@
 namespace engine {
 namespace {
 
-// Whether the dump shows the object at that path as active (or not).
-bool shown(const std::string& dump, const std::string& path, bool active = true) {
-  return dump.find("path: \"" + path + "\"\n    active: " + (active ? "true" : "false")) != std::string::npos;
-}
+using test::shown;
 
 TEST(PlatformSnowReplay, TwoMissesByTapAndKeyThenVetrikByKeyEndInTheDialogueAfterTheGame) {
-  test::TempDir dir("snow");
-  std::filesystem::create_directories(dir / "data");
-  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/snow.txt",
-                                    "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  const std::string dump = test::read_text(dir / "dump.yaml");
+  const std::string dump = test::replay_dump("snow.txt");
   EXPECT_TRUE(shown(dump, "/NaitiVetrikaGamePanel/Sneg1/Vetrik")) << "Vetrik was not found under the leftmost heap";
   EXPECT_TRUE(shown(dump, "/NaitiVetrikaGamePanel/Sneg4/Lemming")) << "the tapped miss did not show the lemming";
   EXPECT_TRUE(shown(dump, "/NaitiVetrikaGamePanel/Sneg2/Fox")) << "the keys' miss did not show the fox";

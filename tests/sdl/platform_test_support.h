@@ -105,6 +105,35 @@ inline RunResult run_program(const std::vector<std::string>& args) {
   return r;
 }
 
+// The scene tree a replay (a path under tests/data/sdl/replays/) ends with, played offscreen at
+// 640 x 360 in a fresh data folder, up to the frame given (to its end without one), with any further
+// options of the program. A run that fails fails the test, and its dump is then empty.
+inline std::string replay_dump(const std::string& replay, const std::string& frames = {},
+                               const std::vector<std::string>& options = {}) {
+  TempDir dir("replay");
+  fs::create_directories(dir / "data");
+  std::vector<std::string> args = {"--headless", "--size", "640x360", "--replay",
+                                   std::string(VETRIK_TEST_DATA "/sdl/replays/") + replay, "--data-dir",
+                                   (dir / "data").string(), "--dump", (dir / "dump.yaml").string()};
+  if (!frames.empty()) args.insert(args.end(), {"--frames", frames});
+  args.insert(args.end(), options.begin(), options.end());
+  const RunResult r = run_program(args);
+  EXPECT_EQ(r.exit_code, 0) << replay << ": " << r.err;
+  return read_text(dir / "dump.yaml");
+}
+
+// The lines of one object in a dump, from its path to the next object.
+inline std::string object_in(const std::string& dump, const std::string& path) {
+  const auto at = dump.find("path: \"" + path + "\"\n");
+  if (at == std::string::npos) return {};
+  return dump.substr(at, dump.find("\n  - path: ", at) - at);
+}
+
+// Whether the dump shows the object at that path as active (or not) in itself.
+inline bool shown(const std::string& dump, const std::string& path, bool active = true) {
+  return dump.find("path: \"" + path + "\"\n    active: " + (active ? "true" : "false")) != std::string::npos;
+}
+
 // SDL's offscreen video and dummy sound for in-process tests; call before SDL starts.
 inline void use_offscreen_sdl() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -11,12 +11,7 @@ namespace engine {
 namespace {
 
 TEST(PlatformWordsReplay, EveryWordDraggedOutWinsAndTheQuizDialogueFollows) {
-  test::TempDir dir("words");
-  std::filesystem::create_directories(dir / "data");
-  const auto r = test::run_program({"--headless", "--size", "640x360", "--replay", VETRIK_TEST_DATA "/sdl/replays/words.txt",
-                                    "--data-dir", (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  const std::string dump = test::read_text(dir / "dump.yaml");
+  const std::string dump = test::replay_dump("words.txt");
   EXPECT_NE(dump.find("path: \"/PoiskSlovaGame\"\n    active: false"), std::string::npos) << "the game did not end";
   EXPECT_NE(dump.find("path: \"/QuizDialoguePanel\"\n    active: true"), std::string::npos)
       << "the dialogue before the quiz did not come";
