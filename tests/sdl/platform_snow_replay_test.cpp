@@ -18,7 +18,7 @@ TEST(PlatformSnowReplay, TwoMissesByTapAndKeyThenVetrikByKeyEndInTheDialogueAfte
   EXPECT_TRUE(shown(dump, "/NaitiVetrikaGamePanel/Sneg1/Vetrik")) << "Vetrik was not found under the leftmost heap";
   EXPECT_TRUE(shown(dump, "/NaitiVetrikaGamePanel/Sneg4/Lemming")) << "the tapped miss did not show the lemming";
   EXPECT_TRUE(shown(dump, "/NaitiVetrikaGamePanel/Sneg2/Fox")) << "the keys' miss did not show the fox";
-  for (const char* hidden : {"/NaitiVetrikaGamePanel/Sneg5/Owl", "/NaitiVetrikaGamePanel/Sneg6/Calf"})
+  for (const char* hidden : {"/NaitiVetrikaGamePanel/Sneg5/Grouse", "/NaitiVetrikaGamePanel/Sneg6/Stoat"})
     EXPECT_TRUE(shown(dump, hidden, false)) << hidden << " was opened: more than three taps, or others than the replay's";
   EXPECT_TRUE(shown(dump, "/NaitiVetrikaGamePanel", false)) << "the game did not end";
   EXPECT_TRUE(shown(dump, "/MineralsDialoguePanel")) << "the dialogue after the game did not come";

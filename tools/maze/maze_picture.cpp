@@ -11,7 +11,8 @@ constexpr const char* kTunnel = "#FFF8E1";
 constexpr float kTunnelWidth = 64;
 constexpr float kOutlineWidth = 6;
 
-// The layers from the top, each with its two tones; the last is always the gas layer.
+// The layers from the top, each with its two tones; the last is always the porous rock that holds
+// the gas in its pores, not a lake of gas.
 struct Layer {
   const char* fill;
   const char* fleck;
@@ -23,7 +24,10 @@ constexpr Layer kLayers[] = {
     {"#90A4AE", "#B0BEC5"},  // rock
     {"#78909C", "#90A4AE"},  // hard rock
 };
-constexpr Layer kGas{"#8FD3FF", "#1E88E5"};
+constexpr Layer kPorousRock{"#C8B08C", "#A68A64"};
+constexpr const char* kGasInPore = "#8FD3FF";
+constexpr const char* kPoreRim = "#1E88E5";
+constexpr float kPoreStep = 46;
 
 }  // namespace
 
@@ -37,20 +41,28 @@ std::string picture_svg(const Grid& g) {
     << " " << h << "\">\n";
   // One band for each line of points, the boundaries half-way between them.
   for (int r = 0; r < g.rows; ++r) {
-    const Layer& layer = r == g.rows - 1 ? kGas : kLayers[r % (sizeof kLayers / sizeof kLayers[0])];
+    const Layer& layer = r == g.rows - 1 ? kPorousRock : kLayers[r % (sizeof kLayers / sizeof kLayers[0])];
     const float top = r == 0 ? 0 : l.picture_y(r) - Layout::kStepY / 2;
     const float bottom = r == g.rows - 1 ? h : l.picture_y(r) + Layout::kStepY / 2;
     s << "  <rect x=\"0\" y=\"" << top << "\" width=\"" << w << "\" height=\"" << bottom - top << "\" fill=\""
       << layer.fill << "\"/>\n";
-    // Pebbles (or bubbles in the gas) between the tunnels' lines, in the second tone.
-    for (int c = 0; c + 1 < g.cols; c += 2) {
-      const float x = l.picture_x(c) + Layout::kStepX / 2 + (r % 2) * Layout::kStepX;
-      const float y = (top + bottom) / 2 + ((c / 2) % 2 ? 18 : -18);
-      if (r == g.rows - 1)
-        s << "  <circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"14\" fill=\"none\" stroke=\"" << layer.fleck
-          << "\" stroke-width=\"6\"/>\n";
-      else
+    if (r == g.rows - 1) {
+      // The porous rock: its grains, and gas in the pores between them, rows staggered like a sponge's.
+      int row = 0;
+      for (float y = top + kPoreStep / 2; y < bottom; y += kPoreStep * 0.7f, ++row)
+        for (float x = (row % 2 ? kPoreStep : kPoreStep / 2); x < w; x += kPoreStep) {
+          s << "  <ellipse cx=\"" << x - kPoreStep / 2 << "\" cy=\"" << y << "\" rx=\"12\" ry=\"8\" fill=\"" << layer.fleck
+            << "\"/>\n";
+          s << "  <circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"9\" fill=\"" << kGasInPore << "\" stroke=\"" << kPoreRim
+            << "\" stroke-width=\"3\"/>\n";
+        }
+    } else {
+      // Pebbles between the tunnels' lines, in the second tone.
+      for (int c = 0; c + 1 < g.cols; c += 2) {
+        const float x = l.picture_x(c) + Layout::kStepX / 2 + (r % 2) * Layout::kStepX;
+        const float y = (top + bottom) / 2 + ((c / 2) % 2 ? 18 : -18);
         s << "  <ellipse cx=\"" << x << "\" cy=\"" << y << "\" rx=\"16\" ry=\"10\" fill=\"" << layer.fleck << "\"/>\n";
+      }
     }
     if (r > 0)
       s << "  <line x1=\"0\" y1=\"" << top << "\" x2=\"" << w << "\" y2=\"" << top << "\" stroke=\"" << kOutline

@@ -1,6 +1,7 @@
 #pragma once
-// The maze's picture drawn from its grid: rock layers from the tundra down to the gas layer, and the
-// corridors as light tunnels with the dark outline, one <line> per corridor between two points.
+// The maze's picture drawn from its grid: rock layers from the tundra down to the porous rock with
+// the gas in its pores, and the corridors as light tunnels with the dark outline, one <line> per
+// corridor between two points.
 #include <string>
 
 #include "tools/maze/maze_grid.h"
