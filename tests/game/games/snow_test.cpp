@@ -3,6 +3,7 @@
 // the taps that count nothing, the keys, and the contents a check must refuse.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -228,6 +229,64 @@ TEST_F(SnowTest, AfterTheRestartTheCreaturesAndVetrikShowUnderTheirHeapsAndStayS
   h.step_seconds(0.9f);
   EXPECT_TRUE(shown_on(found)) << "Vetrik must stay shown once found";
   EXPECT_TRUE(shown_on(creature));
+}
+
+// A child learns who the lemming is: whoever a heap shows is named on a plate below that heap, and
+// the name leaves with its farewell at the round's end. Two rounds uncover all four creatures.
+TEST_F(SnowTest, EachCreatureFoundIsNamedBelowItsHeapAndItsNameLeavesWithItsFarewell) {
+  const std::map<std::string, std::string> names = {
+      {"Fox", "Песец"}, {"Lemming", "Лемминг"}, {"Grouse", "Куропатка"}, {"Stoat", "Горностай"}};
+  // The name's text and a creature's picture as the last frame drew them, at any opacity.
+  const auto drawn_name = [&](const std::string& name) -> const engine::DrawItem* {
+    const auto items = h.draw_list().items();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const engine::DrawItem& i) {
+      return i.kind == engine::DrawKind::Text && i.lines.size() == 1 && i.lines[0].text == name;
+    });
+    return it == items.end() ? nullptr : &*it;
+  };
+  const auto picture_alpha = [&](const engine::SceneObject& who) {
+    const auto items = h.draw_list().items();
+    const auto* image = who.get_component<engine::Image>();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const engine::DrawItem& i) { return i.sprite == image->sprite(); });
+    return it == items.end() ? 0.0f : it->color.a;
+  };
+  const auto heap_of = [&](const std::string& who) -> engine::SceneObject* {
+    for (engine::SceneObject* o : heaps())
+      if (ctrl(o).Sneg().Persona() && ctrl(o).Sneg().Persona()->name() == who) return o;
+    return nullptr;
+  };
+  const auto named_below = [&](const std::string& who) {
+    engine::SceneObject* heap = heap_of(who);
+    if (!heap) return ::testing::AssertionFailure() << who << " is under no heap";
+    const engine::DrawItem* item = drawn_name(names.at(who));
+    if (!item || item->color.a < 0.99f) return ::testing::AssertionFailure() << who << "'s name is not drawn";
+    const engine::DrawTextLine& line = item->lines[0];
+    if (std::abs(line.origin.x + line.width / 2 - heap->world_position().x) > 2)
+      return ::testing::AssertionFailure() << who << "'s name is not centred under its heap";
+    if (line.origin.y >= heap->world_position().y - 90)
+      return ::testing::AssertionFailure() << who << "'s name is not below its heap";
+    return ::testing::AssertionSuccess();
+  };
+  for (const auto& [who, name] : names) EXPECT_EQ(drawn_name(name), nullptr) << name << " is drawn before its heap is opened";
+
+  const std::vector<std::vector<std::string>> rounds = {{"Fox", "Lemming"}, {"Grouse", "Stoat"}};
+  for (const auto& round : rounds) {
+    for (const std::string& who : round) {
+      ASSERT_TRUE(snow_play::open(h, heap_of(who)));
+      EXPECT_TRUE(named_below(who));
+    }
+    // The last tap on the empty heap loses the round; the farewell fades each creature with its name.
+    ASSERT_TRUE(snow_play::open(h, other_heap(false)));
+    const engine::SceneObject& first = *ctrl(heap_of(round[0])).Sneg().Persona();
+    ASSERT_TRUE(step_until([&] { return picture_alpha(first) < 0.6f; }));
+    for (const std::string& who : round) {
+      const engine::DrawItem* name = drawn_name(names.at(who));
+      const float faded = picture_alpha(*ctrl(heap_of(who)).Sneg().Persona());
+      EXPECT_TRUE(!name || name->color.a <= faded + 0.01f) << who << "'s name outlives its farewell";
+    }
+    ASSERT_TRUE(step_until([&] { return active(kRestart); }));
+    ASSERT_TRUE(snow_play::restart(h));
+  }
 }
 
 TEST_F(SnowTest, TapsOnAnOpenedHeapDuringTheReactionOrSlidingToAnotherHeapCountNothing) {
