@@ -39,15 +39,33 @@ class ContractReport {
   }
   // The object's animation player holds a clip of that name; reported otherwise.
   bool need_clip(engine::SceneObject& o, std::string_view type, std::string_view clip);
-  // The clip of that name on the object's animation player that lasts no longer than the code
-  // waits for it (seconds); reported otherwise.
+  // The clip of that name on the object's animation player that ends, and no later than the code
+  // waits for it (seconds); a looping clip never ends, so the wait would never be over.
   void need_clip_within(engine::SceneObject& o, std::string_view type, std::string_view clip, float seconds);
   // The state the object's animator enters on the trigger (from some state or "any"), or nullptr
   // after reporting that the animator or the trigger is missing.
   const engine::AnimatorState* need_trigger(engine::SceneObject& o, std::string_view type, std::string_view trigger);
-  // The state's clip lasts no longer than the code waits for it; reported otherwise.
+  // The state's clip ends no later than the code waits for it: not looping, at a speed above zero;
+  // reported otherwise.
   void need_state_within(engine::SceneObject& o, std::string_view type, const engine::AnimatorState& state,
                          float seconds, std::string_view waited_by);
+
+  // What a child must tap, or reach with the keyboard focus, can be reached: each item's collider
+  // has a size, lies wholly inside the board (when one is given: its rect in the world) and the 16:9
+  // picture, and no two items' colliders cover each other beyond a sliver (a tap on the shared part
+  // reaches only one of them). `what` names the items in the report ("the heap").
+  void need_reachable(const std::vector<engine::SceneObject*>& items, std::string_view type, std::string_view what,
+                      const engine::SceneObject* board = nullptr);
+  // What a child must tell apart differs: two entries with the same key (a picture's path, or a
+  // text as it reads, case, spaces and ё aside) are reported as a guess. `what` names the items and
+  // `by` what they are alike in ("the number tile", "picture").
+  struct Told {
+    const engine::SceneObject* at;
+    std::string key;
+  };
+  void need_distinct(const std::vector<Told>& items, std::string_view type, std::string_view what, std::string_view by);
+  // A proof given up at its bound: reported as undecided rather than passed or left running.
+  void undecided(const engine::SceneObject* at, std::string_view type, std::string_view what);
 
   const std::vector<std::string>& problems() const { return problems_; }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/engine.h"
+#include "engine/core/number_format.h"
 #include "engine/core/scene_object.h"
 #include "engine/data/type_registry.h"
 
@@ -39,7 +41,7 @@ bool ClipPlayback::fire(Component& owner, const AnimationClip& clip, const Segme
     });
     for (; it != events.end() && it->time <= s.to; ++it) {
       if (gone()) return false;
-      send_operation(owner.object(), it->call, it->arg);
+      send(owner, clip, *it);
     }
   } else {
     // Backwards: from the last event before `from` down to `to`.
@@ -49,10 +51,21 @@ bool ClipPlayback::fire(Component& owner, const AnimationClip& clip, const Segme
     while (it != events.begin() && (it - 1)->time >= s.to) {
       --it;
       if (gone()) return false;
-      send_operation(owner.object(), it->call, it->arg);
+      send(owner, clip, *it);
     }
   }
   return !gone();
+}
+
+// A content fault the check names; played, the clip goes on without the call, and the freeze it may
+// cause (a logo waiting for its call) has a word on stderr.
+void ClipPlayback::send(Component& owner, const AnimationClip& clip, const AnimationEvent& e) const {
+  if (send_operation(owner.object(), e.call, e.arg) > 0) return;
+  std::string what = clip.path() + ": the event at " + format_default(e.time) + " s calls " + e.call +
+                     ", which nothing on " + owner.object().path() + " answers; it is skipped";
+  if (std::find(unanswered_.begin(), unanswered_.end(), what) != unanswered_.end()) return;
+  owner.engine().scenes().warn(what);
+  unanswered_.push_back(std::move(what));
 }
 
 bool ClipPlayback::advance(Component& owner, float dt) {

@@ -16,6 +16,8 @@
 // stop firing at once when one of them stops or restarts this playback, or deactivates, disables or
 // destroys the player: nothing of a player that has gone is touched afterwards.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/pose_binding.h"
@@ -53,6 +55,8 @@ class ClipPlayback {
   };
   // Fires the events of the segment in travel order; false when the playback or its owner went away.
   bool fire(Component& owner, const AnimationClip& clip, const Segment& s, std::uint64_t serial) const;
+  // Calls the event's operation; one nothing answers is skipped, and said the first time.
+  void send(Component& owner, const AnimationClip& clip, const AnimationEvent& e) const;
 
   AssetRef<AnimationClip> clip_;
   float time_ = 0;
@@ -62,6 +66,7 @@ class ClipPlayback {
   bool fresh_ = false;   // no advance since play(): events at the start time fire too
   std::uint64_t serial_ = 0;  // bumped by play() and stop(), so that an advance notices them
   PoseBinding pose_;
+  mutable std::vector<std::string> unanswered_;  // the events already said to reach nothing
 };
 
 }  // namespace engine

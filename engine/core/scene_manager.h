@@ -26,6 +26,10 @@ class SceneManager {
   const std::vector<std::string>& build_list() const { return build_list_; }
   void set_loader(Loader loader) { loader_ = std::move(loader); }
   void set_error_sink(ErrorSink sink) { error_sink_ = std::move(sink); }
+  // Says a fault of the content met while playing, which the game steps over (the sink: stderr).
+  void warn(const std::string& message) {
+    if (error_sink_) error_sink_(message);
+  }
   // Called with the new scene's number once it is live.
   void add_listener(Listener l) { listeners_.push_back(std::move(l)); }
   // Called with the number of every accepted load request, when it is made (timings).

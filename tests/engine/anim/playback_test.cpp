@@ -95,6 +95,23 @@ TEST_F(Events, AnEventOnAnotherClipsObjectIsNotCalledOnThatObject) {
   EXPECT_THAT(calls(), ElementsAre("Obj:Hit@1"));
 }
 
+// An event nothing on the object answers (a content fault the check names) is skipped: it is said
+// once, naming its clip, its time and the call, and the clip plays on to its later events and its end.
+TEST_F(Events, AnEventNothingAnswersIsSaidOnceAndTheClipPlaysOn) {
+  std::vector<std::string> said;
+  engine.scenes().set_error_sink([&](const std::string& m) { said.push_back(m); });
+  auto clip = make_clip("Fx", 1.005f, WrapMode::Loop);
+  clip->set_path("clips/fx.yaml");
+  add_event(*clip, 0.105f, "LoadNextScene");
+  add_event(*clip, 0.505f, "Hit");
+  anim.add_clip(clip);
+  anim.play("Fx");
+  steps(130);  // two passes
+  EXPECT_THAT(calls(), ElementsAre("Obj:Hit@31", "Obj:Hit@91"));
+  EXPECT_THAT(said, ElementsAre("clips/fx.yaml: the event at 0.105 s calls LoadNextScene, which nothing on /Obj answers; it is skipped"));
+  EXPECT_TRUE(anim.is_playing("Fx"));
+}
+
 class LoopEvents : public anim_test::AnimTest {
  protected:
   LoopEvents() {
