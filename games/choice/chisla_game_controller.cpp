@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
 #include "games/choice/chislo_image_controller.h"
+#include "games/common/clip_wait.h"
 
 namespace vetrik {
 
@@ -116,8 +117,7 @@ void ChislaGameController::Vybor(bool b, ChisloImageController& c) {
 
 engine::Routine ChislaGameController::WaitForAnimation(engine::Animation* animation, bool estPrav) {
   _doNot = true;
-  co_await engine::next_frame();
-  while (animation && animation->is_playing()) co_await engine::next_frame();
+  co_await wait_while_playing(animation, kLongestReaction);
   if (estPrav) {
     if (ChisloImageController::TargetIndex() == static_cast<int>(_chislaImage.size())) start_routine(EndGame());
   } else {

@@ -31,6 +31,8 @@ class ContractReport;
 
 class ChislaGameController : public GameController {
  public:
+  // The longest the game waits for the reaction a tap plays, before it goes on.
+  static constexpr float kLongestReaction = 3.0f;
   static constexpr int kKolvoOshibok = 1;
   static constexpr const char* kTag = "ChisloGameImage";
   static constexpr const char* kClipNePrav = "NePravOtvet2";

@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/ui/text.h"
+#include "games/common/clip_wait.h"
 #include "level/text_justified.h"
 
 namespace vetrik {
@@ -120,8 +121,7 @@ void ViktorinaController::VyborOtveta(int i) {
 }
 
 engine::Routine ViktorinaController::WaitForAnimation(engine::Animation* animation, bool estPrav) {
-  co_await engine::next_frame();
-  while (animation && animation->is_playing()) co_await engine::next_frame();
+  co_await wait_while_playing(animation, kLongestReaction);
 
   if (estPrav) {
     const auto at = std::find(_voprosyRandom.begin(), _voprosyRandom.end(), _tekVopros);

@@ -29,6 +29,8 @@ class ContractReport;
 
 class ViktorinaController : public GameController {
  public:
+  // The longest the game waits for the reaction a tap plays, before it goes on.
+  static constexpr float kLongestReaction = 3.0f;
   static constexpr int kKolvoOshibok = 3;
   static constexpr int kSlots = 4;
 

@@ -7,6 +7,7 @@
 #include "engine/io/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
+#include "games/common/clip_wait.h"
 #include "games/common/pointer.h"
 #include "games/pairs/memory_game_controller.h"
 
@@ -100,8 +101,7 @@ void CardImageController::release(bool over_this_card) {
 
 engine::Routine CardImageController::StartGameAnim() {
   if (_memoryGameCtrl) _memoryGameCtrl->DoNot(true);
-  co_await engine::next_frame();
-  while (clip_playing()) co_await engine::next_frame();
+  co_await wait_while_playing(object().get_component<engine::Animation>(), kLongestClip);
   if (_memoryGameCtrl) _memoryGameCtrl->DoNot(false);
 }
 
@@ -114,8 +114,7 @@ engine::Routine CardImageController::Pause() {
   }
   _estVybran = false;
   play(kClipToBack);
-  co_await engine::next_frame();
-  while (clip_playing()) co_await engine::next_frame();
+  co_await wait_while_playing(object().get_component<engine::Animation>(), kLongestClip);
   _firstCard = nullptr;
   _target = nullptr;
   if (_memoryGameCtrl) _memoryGameCtrl->ProverkaEndGame();
@@ -123,8 +122,7 @@ engine::Routine CardImageController::Pause() {
 
 engine::Routine CardImageController::PausePrav() {
   if (_memoryGameCtrl) _memoryGameCtrl->DoNot(true);
-  co_await engine::next_frame();
-  while (clip_playing()) co_await engine::next_frame();
+  co_await wait_while_playing(object().get_component<engine::Animation>(), kLongestClip);
   ++_endGameCount;
   if (_memoryGameCtrl) _memoryGameCtrl->DoNot(false);
 }

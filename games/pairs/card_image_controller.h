@@ -28,6 +28,8 @@ class CardImageController : public engine::Component {
   static constexpr const char* kClipToFront = "CardAnimStart";
   static constexpr const char* kClipToBack = "CardAnimEnd";
   static constexpr const char* kSetImageCard = "setImageCard";
+  // The longest the card waits for one of its clips (the opening peek is the longest).
+  static constexpr float kLongestClip = 6.0f;
 
   // The record shown: the image's own empty one until the deal gives it one of the game's.
   vetrik::Card& Card() const { return *_card; }

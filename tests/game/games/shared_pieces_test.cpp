@@ -13,6 +13,9 @@
 #include "engine/io/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/line_renderer.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "games/common/clip_wait.h"
 #include "games/common/drag_drop.h"
 #include "games/common/key_focus.h"
 #include "games/common/line_drag.h"
@@ -111,6 +114,17 @@ class LineBoard : public engine::Component {
     }
   }
   bool on(const char* name, Vec2 world) { return DragDrop::Holds(*object().find_child(name), world); }
+};
+
+// Waits for its object's clips as a game waits for a reaction, then notes the frame it went on in.
+class ClipWaiter : public engine::Component {
+ public:
+  int went_on_at = -1;
+  void begin(float bound) { start_routine(Wait(bound)); }
+  engine::Routine Wait(float bound) {
+    co_await vetrik::wait_while_playing(object().get_component<engine::Animation>(), bound);
+    went_on_at = engine().time().frame_count();
+  }
 };
 
 class SharedPiecesTest : public ::testing::Test {
@@ -320,3 +334,45 @@ TEST_F(SharedPiecesTest, ALineFollowsThePointerAndIsKeptOrGoesOnItsRelease) {
 }
 
 }  // namespace
+
+// A wait for a clip ends with the clip, or, for a clip that never ends (content the check refuses),
+// at its bound, said once on stderr with the clip's file; a wait for a clip that ends says nothing.
+TEST_F(SharedPiecesTest, AWaitForAClipEndsWithItOrAtItsBoundSayingSoOnce) {
+  std::vector<std::string> said;
+  h.engine().scenes().set_error_sink([&](const std::string& m) { said.push_back(m); });
+  const struct {
+    const char* card;
+    engine::WrapMode wrap;
+    int went_on_at;  // frames after the start, at 60 a second: the clip's half second, or the bound's one
+    bool said;
+  } cases[] = {{"Card1", engine::WrapMode::Once, 31, false},
+               {"Card2", engine::WrapMode::Loop, 62, true},
+               {"Card3", engine::WrapMode::ClampForever, 62, true}};
+  for (const auto& c : cases) {
+    said.clear();
+    SceneObject& o = scene->create_object(c.card);
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Turn";
+    clip->length = 0.5f;
+    clip->wrap = c.wrap;
+    clip->set_path("clips/turn.yaml");
+    auto& animation = o.add_component<engine::Animation>();
+    animation.set_play_automatically(false);
+    animation.add_clip(clip);
+    auto& waiter = o.add_component<ClipWaiter>();
+    h.step();
+    const int start = h.engine().time().frame_count();
+    animation.play("Turn");
+    waiter.begin(1.0f);
+    for (int i = 0; i < 180; ++i) h.step();
+    EXPECT_EQ(waiter.went_on_at - start, c.went_on_at) << static_cast<int>(c.wrap);
+    if (c.said) {
+      ASSERT_EQ(said.size(), 1u) << static_cast<int>(c.wrap);
+      EXPECT_EQ(said[0].find("clips/turn.yaml: the clip \"Turn\" on /" + std::string(c.card) + " still plays after 1 s"), 0u) << said[0];
+    } else {
+      EXPECT_TRUE(said.empty()) << said.front();
+    }
+    o.destroy();
+    h.step();
+  }
+}
