@@ -1,6 +1,7 @@
 #include "dialogue/dialogue_panel_controller.h"
 
 #include <string>
+#include <vector>
 
 #include "app/scene_contract.h"
 #include "dialogue/cut_scene_controller.h"
@@ -9,7 +10,10 @@
 #include "dialogue/dialogue_speakers.h"
 #include "engine/anim/animation.h"
 #include "engine/core/scene.h"
+#include "engine/core/number_format.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "level/level_canvas_controller.h"
 
 namespace vetrik {
@@ -54,6 +58,48 @@ void DialoguePanelController::reflect(engine::TypeBuilder<DialoguePanelControlle
       .field("_listGameObjectAnim", &DialoguePanelController::_listGameObjectAnim);
 }
 
+namespace {
+
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> out;
+  std::string word;
+  for (const char c : text) {
+    if (c == ' ' || c == '\n' || c == '\t') {
+      if (!word.empty()) out.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) out.push_back(std::move(word));
+  return out;
+}
+
+// A sentence too long for the box runs past its lower edge, and a word wider than a line is broken
+// in two: a child reads neither.
+void check_fits(const engine::Text& label, const std::string& text, const engine::SceneObject& at, const char* type,
+                const std::string& where, ContractReport& report) {
+  engine::TextLayoutSettings settings;
+  label.settings_into(settings);
+  const engine::TextLayoutResult layout = label.layout_of(text, settings);
+  if (layout.lines.empty()) return;  // no font to measure with
+  const float room = label.object().rect_size().y;
+  if (layout.preferred_height > room + 0.5f) {
+    report.problem(&at, type,
+                   where + "does not fit the dialogue box " + label.object().path() + ": it takes " +
+                       std::to_string(layout.lines.size()) + " lines, " + engine::format_default(layout.preferred_height) +
+                       " high where " + engine::format_default(room) + " fit; say it in two sentences");
+    return;
+  }
+  std::vector<std::string> drawn;
+  for (const engine::TextLine& line : layout.lines)
+    for (std::string& w : words_of(line.text)) drawn.push_back(std::move(w));
+  if (drawn != words_of(text))
+    report.problem(&at, type, where + "has a word too wide for a line of the dialogue box: it is broken in two");
+}
+
+}  // namespace
+
 void DialoguePanelController::check_contract(engine::Scene& scene, ContractReport& report) {
   constexpr const char* type = "DialoguePanelController";
   const std::vector<engine::SceneObject*> panels = objects_with<DialoguePanelController>(scene);
@@ -63,6 +109,10 @@ void DialoguePanelController::check_contract(engine::Scene& scene, ContractRepor
     report.need_component<DialogueController>(*player, type, "DialogueController");
 
   const DialogueSpeakers* speakers = DialogueSpeakers::of(scene);
+  // The box the sentences are typed into: each must fit it whole, every word on one line.
+  const engine::Text* box_text = nullptr;
+  if (engine::SceneObject* box = scene.find_any("ImageDialogue"))
+    if (engine::SceneObject* label = box->find_child("DialogueText")) box_text = label->get_component<engine::Text>();
   for (engine::SceneObject* o : panels) {
     const DialoguePanelController& panel = *o->get_component<DialoguePanelController>();
     check_dialogue_relay(scene, *o, type, report);
@@ -85,6 +135,7 @@ void DialoguePanelController::check_contract(engine::Scene& scene, ContractRepor
       else if (speakers && !written_out && !s.Text().empty() && !speakers->find(s.Name()))
         report.problem(o, type, where + "is spoken by \"" + s.Name() + "\", who is not among the speakers of " +
                                     speakers->object().path() + ": it would play no clip");
+      if (box_text && !s.Text().empty()) check_fits(*box_text, s.Text(), *o, type, where, report);
       for (const AnimationDialogue& a : s.Anim()) {
         if (!a.Anim())
           report.problem(o, type, where + "plays \"" + a.NameClip() + "\" on no animation player");

@@ -41,6 +41,14 @@ TEST(BrokenContentTest, WhatWouldFreezeOrSilenceTheGameIsReported) {
       {"a button calling an operation its target does not have",
        {{"scenes/menu.yaml", "call: MainMenuController.Continue}", "call: MainMenuController.Contiue}"}},
        "no component of /MainMenuCanvas has the operation Contiue"},
+      {"a sentence too long for the dialogue box's three lines",
+       {{"scenes/level1.yaml", "_text: \"Ура, вы меня нашли!\"",
+         "_text: \"Ура, вы меня нашли! Вы очень внимательные и быстрые. Я прятался под самым большим сугробом, а вы всё равно меня нашли. Теперь узнаем, что лежит под землёй.\""}},
+       "/MineralsDialoguePanel [DialoguePanelController]: sentence 0 does not fit the dialogue box"},
+      {"a word too wide for a line of the dialogue box",
+       {{"scenes/level1.yaml", "_text: \"Ура, вы меня нашли!\"",
+         "_text: \"Ура! Ураураураураураураураураураураураураураураураураураураураураура!\""}},
+       "/MineralsDialoguePanel [DialoguePanelController]: sentence 0 has a word too wide for a line of the dialogue box"},
   };
   game_test::expect_reported(VETRIK_SOURCE_DIR "/content", cases);
 }
