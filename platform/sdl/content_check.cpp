@@ -9,6 +9,7 @@
 
 #include "engine/core/scene.h"
 #include "platform/host/engine_host.h"
+#include "platform/sdl/band_workers.h"
 #include "platform/sdl/picture_file.h"
 
 namespace engine {
@@ -158,6 +159,7 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
       {"sound", "sounds", {".wav", ".ogg"}, &report.sounds},
       {"font", "fonts", {".ttf", ".otf"}, &report.fonts},
   };
+  std::vector<std::string> to_rasterize;
   for (const Kind& k : kinds) {
     for (const std::string& file : files_under(content_root, k.folder, k.extensions)) {
       ++*k.count;
@@ -166,19 +168,26 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
         add_asset_error(file, error, problems);
         continue;
       }
-      if (std::string_view(k.kind) == "picture") {
-        // The size is read (and held to the pixel limit) without decoding; drawing needs the whole
-        // file to rasterize.
-        std::string why;
-        SDL_Surface* image = decode_picture_file(content_root / file, 0, 0, why);
-        if (!image)
-          problems.push_back(file + ": the picture cannot be rasterized: " + why);
-        else if (image->w <= 0 || image->h <= 0)
-          problems.push_back(file + ": the picture rasterizes to an empty image");
-        if (image) SDL_FreeSurface(image);
-      }
+      if (std::string_view(k.kind) == "picture") to_rasterize.push_back(file);
     }
   }
+  // The size is read (and held to the pixel limit) without decoding; drawing needs the whole file to
+  // rasterize. Rasterizing is most of the check's time, so the pictures are shared out among a few
+  // threads, as the game rasterizes a scene's pictures; their problems keep the files' order.
+  std::vector<std::string> raster_problems(to_rasterize.size());
+  BandWorkers workers(BandWorkers::default_threads());
+  workers.run(static_cast<int>(to_rasterize.size()), [&](int i) {
+    const std::string& file = to_rasterize[static_cast<std::size_t>(i)];
+    std::string why;
+    SDL_Surface* image = decode_picture_file(content_root / file, 0, 0, why);
+    if (!image)
+      raster_problems[static_cast<std::size_t>(i)] = file + ": the picture cannot be rasterized: " + why;
+    else if (image->w <= 0 || image->h <= 0)
+      raster_problems[static_cast<std::size_t>(i)] = file + ": the picture rasterizes to an empty image";
+    if (image) SDL_FreeSurface(image);
+  });
+  for (std::string& p : raster_problems)
+    if (!p.empty()) problems.push_back(std::move(p));
   // A fault every load meets (a broken palette) is named once, not once for each file that met it.
   std::set<std::string> seen;
   std::erase_if(problems, [&seen](const std::string& p) { return !seen.insert(p).second; });
