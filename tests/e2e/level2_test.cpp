@@ -40,7 +40,7 @@ class Level2 : public game_test::GameTest {
   int logos_shown() { return panel_play::logos_shown(h); }
 };
 
-TEST_F(Level2, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndLevel3Open) {
+TEST_F(Level2, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndOnIntoLevel3) {
   h.store().set("Level1", 3);
   ASSERT_NO_FATAL_FAILURE(load(scenes::kLevelSelection));
   ASSERT_TRUE(step_until([&] { return active("Level2"); }, 60 * 2));
@@ -68,19 +68,10 @@ TEST_F(Level2, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndLevel3Open) 
   EXPECT_EQ(logos_shown(), 3);
   EXPECT_EQ(h.store().get("Level2", -1), 3);
 
-  // Level 3 is not made yet: going on leads back to the level selection, with its tile open by the
-  // stored progress and saying that the level is coming.
+  // Going on leads into level 3, at its opening dialogue.
   ASSERT_TRUE(step_until([&] { return h.tap("ContinueButton"); }, 120));
-  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kLevelSelection); }, 60 * 5)) << "continue led nowhere";
-  ASSERT_TRUE(step_until([&] { return active("Level5"); }, 60 * 2));
-  h.step();
-  EXPECT_FALSE(h.component<vetrik::LevelImageController>("Level3")->EstLockLevel());
-  EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level3")->coming());
-  EXPECT_TRUE(object("Level3").find_child("Soon")->active_in_hierarchy());
-  EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level4")->EstLockLevel());
-  const auto& stars = object("Level2").child(vetrik::LevelImageController::kStarsChild)->get_component<engine::Image>();
-  ASSERT_TRUE(stars->sprite());
-  EXPECT_EQ(stars->sprite()->path(), "pictures/screens/stars_3.svg");
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel + 2); }, 60 * 5)) << "continue did not lead into level 3";
+  EXPECT_TRUE(step_until([&] { return active("/FirstDialoguePanel"); }, 60 * 2));
 }
 
 // One wrong link in the molecule and four wrong answers in the quiz (the third restarts it): five
