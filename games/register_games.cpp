@@ -7,6 +7,7 @@
 #include "games/find/register_find_games.h"
 #include "games/lines/register_lines_games.h"
 #include "games/pairs/register_pairs_games.h"
+#include "games/placement/register_placement_games.h"
 
 namespace vetrik {
 
@@ -18,6 +19,7 @@ void register_games() {
   register_find_games();
   register_lines_games();
   register_pairs_games();
+  register_placement_games();
 }
 
 }  // namespace vetrik
