@@ -18,7 +18,8 @@ namespace vetrik {
 namespace {
 
 constexpr const char* kType = "ChislaGameController";
-static_assert(ChislaGameController::kKolvoOshibok > 0, "the mistakes counted against it; at zero the game would restart at once");
+static_assert(ChislaGameController::kKolvoOshibok > 0,
+              "the mistakes counted against it; at zero the game would restart at once");
 static_assert(ChislaGameController::kLongestReaction > 0, "a reaction's wait; at zero no reaction is seen");
 
 engine::Animation* nePrav_animation(engine::SceneObject& tile) {

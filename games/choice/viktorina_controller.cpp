@@ -25,7 +25,8 @@ constexpr const char* kNomer = "{n}";
 constexpr const char* kVsego = "{vsego}";
 constexpr const char* kClipPrav = "PravOtvet";
 constexpr const char* kClipNePrav = "NePravOtvet";
-static_assert(ViktorinaController::kKolvoOshibok > 0, "the mistakes counted against it; at zero the quiz would restart at once");
+static_assert(ViktorinaController::kKolvoOshibok > 0,
+              "the mistakes counted against it; at zero the quiz would restart at once");
 static_assert(ViktorinaController::kLongestReaction > 0, "a reaction's wait; at zero no reaction is seen");
 
 // The plate's Button: the nearest one on it or above it, enabled, or nullptr.
@@ -201,9 +202,10 @@ void ViktorinaController::check_contract(engine::Scene& scene, ContractReport& r
                                         button->object().path() + " calls no ViktorinaController.VyborOtveta on " +
                                         o.path());
       else if (chosen != slot - 1)
-        report.problem(back, kType, "a tap on plate " + std::to_string(slot) + " chooses slot " + std::to_string(chosen) +
-                                        " (VyborOtveta " + std::to_string(chosen) + "), not its own slot " +
-                                        std::to_string(slot - 1) + ": the answer a child taps is not the one judged");
+        report.problem(back, kType,
+                       "a tap on plate " + std::to_string(slot) + " chooses slot " + std::to_string(chosen) +
+                           " (VyborOtveta " + std::to_string(chosen) + "), not its own slot " +
+                           std::to_string(slot - 1) + ": the answer a child taps is not the one judged");
       const std::size_t k = static_cast<std::size_t>(slot - 1);
       if (k < quiz->_otvetyGO.size() && quiz->_otvetyGO[k] && !lies_under(quiz->_otvetyGO[k], button->object()))
         report.problem(&o, kType, "_otvetyGO entry " + std::to_string(k) + " " + quiz->_otvetyGO[k]->path() +

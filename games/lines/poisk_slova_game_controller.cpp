@@ -23,7 +23,8 @@ constexpr const char* kType = "PoiskSlovaGameController";
 // How fast the found words' lines shrink away at the end, per second of the frame that ends the game.
 constexpr float kDelLineSpeed = 50;
 static_assert(kDelLineSpeed > 0, "the lines step by it towards their starts; at zero they would never go");
-static_assert(PoiskSlovaGameController::kSecVsego > 0, "the clock counts down from it; at zero every game is lost at once");
+static_assert(PoiskSlovaGameController::kSecVsego > 0,
+              "the clock counts down from it; at zero every game is lost at once");
 // The boards of the letter cells and of the word list.
 constexpr const char* kDoska = "Doska";
 constexpr const char* kSpisok = "Spisok";
@@ -275,8 +276,9 @@ void PoiskSlovaGameController::check_contract(engine::Scene& scene, ContractRepo
         words.push_back(std::move(word));
       }
       if (total > cells.size()) {
-        report.problem(&o, kType, which + "'s words have " + std::to_string(total) + " letters in all for " +
-                                      std::to_string(cells.size()) + " letter cells: they can never all be found apart");
+        report.problem(&o, kType,
+                       which + "'s words have " + std::to_string(total) + " letters in all for " +
+                           std::to_string(cells.size()) + " letter cells: they can never all be found apart");
         all_held = false;
       }
       if (!all_held) continue;
@@ -286,7 +288,8 @@ void PoiskSlovaGameController::check_contract(engine::Scene& scene, ContractRepo
       for (std::size_t k = 0; k < words.size() && !steps.spent(); ++k) {
         places.push_back(word_places(lines, letters, words[k], steps));
         if (places.back().empty() && !steps.spent()) {
-          report.problem(&o, kType, which + " word \"" + puzzle.Slova()[k] + "\" is not in the grid along a row or a column");
+          report.problem(&o, kType,
+                         which + " word \"" + puzzle.Slova()[k] + "\" is not in the grid along a row or a column");
           all_held = false;
         }
       }
