@@ -8,6 +8,9 @@
 #include "engine/core/number_format.h"
 #include "engine/data/type_registry.h"
 #include "engine/physics/collider.h"
+#include "engine/render/graphic.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raycast_target.h"
 
 namespace vetrik {
 
@@ -260,6 +263,105 @@ void add_contract_check(ContractCheck check) {
 void check_scene_contract(engine::Scene& scene, ContractReport& report) {
   check_animation_events(scene, report);
   for (ContractCheck check : contract_checks()) check(scene, report);
+}
+
+// Lists a game keeps, and what a child reads or taps on the UI's rects.
+
+void ContractReport::need_distinct_entries(const engine::SceneObject* at, std::string_view type,
+                                           const std::vector<Entry>& entries, std::string_view by) {
+  std::vector<std::pair<std::string, const Entry*>> seen;
+  for (const Entry& e : entries) {
+    if (e.key.empty()) continue;
+    const std::string key = as_read(e.key);
+    const auto same = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == key; });
+    if (same != seen.end())
+      problem(at, type,
+              e.name + " has the same " + std::string(by) + " as " + same->second->name + " («" + e.key +
+                  "»): a child cannot tell them apart");
+    else
+      seen.emplace_back(key, &e);
+  }
+}
+
+namespace {
+
+// The items' rects in the world laid as need_reachable lays colliders: each with a size, inside
+// the picture and the board, none covering another beyond a sliver, with the faults worded by `said`.
+struct RectFaults {
+  const char* no_size;
+  const char* beyond;
+  const char* covers;
+};
+
+void check_rects(ContractReport& report, const std::vector<engine::SceneObject*>& items, std::string_view type,
+                 const std::string& what, const engine::SceneObject* board, const RectFaults& said) {
+  const bool has_board = board && board->has_rect();
+  const engine::Rect board_rect =
+      has_board ? engine::transformed_bounds(board->world_matrix(), board->local_rect()) : kPicture;
+  std::vector<std::pair<const engine::SceneObject*, engine::Rect>> placed;
+  for (const engine::SceneObject* o : items) {
+    const engine::Rect r = engine::transformed_bounds(o->world_matrix(), o->local_rect());
+    if (!o->has_rect() || !(r.w > 0 && r.h > 0)) {
+      report.problem(o, type, what + "'s rect has no size: " + said.no_size);
+      continue;
+    }
+    if (!inside(r, kPicture))
+      report.problem(o, type, what + " lies beyond the picture's edge: " + said.beyond);
+    else if (has_board && !inside(r, board_rect))
+      report.problem(o, type, what + " lies beyond the board " + board->path());
+    for (const auto& [other, rect] : placed)
+      if (shared_area(r, rect) > kSliver * std::min(r.w * r.h, rect.w * rect.h))
+        report.problem(o, type, what + " covers " + other->path() + ": " + said.covers);
+    placed.emplace_back(o, r);
+  }
+}
+
+}  // namespace
+
+void ContractReport::need_shown_apart(const std::vector<engine::SceneObject*>& items, std::string_view type,
+                                      std::string_view what, const engine::SceneObject* board) {
+  const std::string name(what);
+  std::vector<engine::SceneObject*> distinct;
+  for (engine::SceneObject* o : items) {
+    if (!o) continue;
+    if (std::find(distinct.begin(), distinct.end(), o) != distinct.end()) {
+      problem(o, type, name + " is given twice: what the two should show is shown in one place, and one is missing");
+      continue;
+    }
+    distinct.push_back(o);
+  }
+  check_rects(*this, distinct, type, name, board,
+              {"it shows nothing", "a child cannot see it", "the two are drawn over each other and cannot be read"});
+}
+
+void ContractReport::need_tappable(const std::vector<engine::SceneObject*>& items, std::string_view type,
+                                   std::string_view what, const engine::SceneObject* board) {
+  const std::string name(what);
+  for (engine::SceneObject* o : items) {
+    bool hit = false;
+    for (engine::Component* c : o->components()) {
+      auto* g = engine::component_cast<engine::Graphic>(c);
+      const auto* target = dynamic_cast<const engine::RaycastTarget*>(c);
+      hit = hit || (g && target && g->enabled() && target->raycast_target());
+    }
+    if (!hit) problem(o, type, name + " has no graphic with _raycastTarget on: no tap reaches it");
+    bool button = false;
+    for (const engine::SceneObject* up = o; up && !button; up = up->parent())
+      for (const engine::Button* b : up->get_components<engine::Button>()) button = button || b->enabled();
+    if (!button) problem(o, type, name + " has no Button on it or above it: a tap on it does nothing");
+  }
+  check_rects(*this, items, type, name, board,
+              {"no tap reaches it", "a child cannot reach it", "a tap on the shared part reaches only one of them"});
+}
+
+void ContractReport::need_comes_to_rest(engine::SceneObject& o, std::string_view type, float seconds) {
+  const auto* animation = o.get_component<engine::Animation>();
+  if (!animation || !animation->play_automatically()) return;
+  if (const auto& clip = animation->default_clip(); clip && never_ends(*clip))
+    problem(&o, type,
+            "the Animation of " + o.path() + " plays \"" + clip->name +
+                "\" by itself and it never ends: every wait of the game for its clips lasts the full " +
+                engine::format_default(seconds) + " s, and the clips queued after it never play");
 }
 
 }  // namespace vetrik

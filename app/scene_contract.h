@@ -67,6 +67,32 @@ class ContractReport {
   // A proof given up at its bound: reported as undecided rather than passed or left running.
   void undecided(const engine::SceneObject* at, std::string_view type, std::string_view what);
 
+  // Lists a game keeps, and what a child reads or taps on the UI's rects.
+  //
+  // An entry of a list in one object (a question's answers, a puzzle's words, the numbers'
+  // pictures), named in the report by `name` ("answer 2").
+  struct Entry {
+    std::string name;
+    std::string key;
+  };
+  // The entries a child must tell apart differ: two whose keys read the same (as need_distinct
+  // reads them) are reported; an empty key is no entry to choose and is left out.
+  void need_distinct_entries(const engine::SceneObject* at, std::string_view type, const std::vector<Entry>& entries,
+                             std::string_view by);
+  // What a child must read each on its own (the labels of a list): each item a different object,
+  // its rect of a size, wholly inside the board (when given) and the 16:9 picture, and no two drawn
+  // over each other beyond a sliver.
+  void need_shown_apart(const std::vector<engine::SceneObject*>& items, std::string_view type, std::string_view what,
+                        const engine::SceneObject* board = nullptr);
+  // What a child taps on the UI (a plate the UI's raycast hits, with a Button on it or above it):
+  // an enabled graphic with _raycastTarget on, a Button, and its rect held to need_reachable's rules.
+  void need_tappable(const std::vector<engine::SceneObject*>& items, std::string_view type, std::string_view what,
+                     const engine::SceneObject* board = nullptr);
+  // An animation the game waits on while it plays anything (games/common/clip_wait.h) comes to rest:
+  // a default clip it plays by itself that never ends would use up every wait (`seconds`) and keep
+  // the clips queued after it from playing.
+  void need_comes_to_rest(engine::SceneObject& o, std::string_view type, float seconds);
+
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:

@@ -18,6 +18,9 @@ namespace vetrik {
 namespace {
 
 constexpr const char* kType = "ChislaGameController";
+static_assert(ChislaGameController::kKolvoOshibok > 0,
+              "the mistakes counted against it; at zero the game would restart at once");
+static_assert(ChislaGameController::kLongestReaction > 0, "a reaction's wait; at zero no reaction is seen");
 
 engine::Animation* nePrav_animation(engine::SceneObject& tile) {
   engine::SceneObject* first = tile.child(0);
@@ -149,9 +152,16 @@ void ChislaGameController::check_contract(engine::Scene& scene, ContractReport& 
       }
       engine::SceneObject& first = *tile->child(0);
       report.need_component<engine::Image>(first, kType, "Image");
-      if (report.need_component<engine::Animation>(first, kType, "Animation")) report.need_clip(first, kType, kClipNePrav);
+      if (report.need_component<engine::Animation>(first, kType, "Animation")) {
+        // The game waits for the wrong tap's flash before the restart, and for whatever plays there
+        // after a right tap.
+        report.need_clip_within(first, kType, kClipNePrav, kLongestReaction);
+        report.need_comes_to_rest(first, kType, kLongestReaction);
+      }
       report.need_component<engine::Image>(*tile->child(1), kType, "Image");
     }
+    const engine::SceneObject* board = o.find_child("Board");
+    report.need_reachable(tiles, kType, "the number tile", board && board->has_rect() ? board : &o);
     if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key frame cannot be shown");
     const std::size_t t = tiles.size();
     const std::size_t n = game->_chisla.size();
@@ -173,6 +183,11 @@ void ChislaGameController::check_contract(engine::Scene& scene, ContractReport& 
         report.problem(&o, kType, "the rank " + std::to_string(rank) + " is given to more than one number");
       if (!chislo.Sprite()) report.problem(&o, kType, "number " + std::to_string(k) + " has no picture");
     }
+    std::vector<ContractReport::Entry> pictures;
+    for (std::size_t k = 0; k < n; ++k)
+      if (const auto& sprite = game->_chisla[k].Sprite())
+        pictures.push_back({"number " + std::to_string(k), sprite->path()});
+    report.need_distinct_entries(&o, kType, pictures, "picture");
     for (std::size_t rank = 0; rank < n; ++rank)
       if (seen[rank] == 0)
         report.problem(&o, kType, "no number has the rank " + std::to_string(rank) + ": the game could never be won");

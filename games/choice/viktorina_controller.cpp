@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/common/clip_wait.h"
 #include "level/text_justified.h"
@@ -22,6 +23,35 @@ constexpr const char* kType = "ViktorinaController";
 constexpr const char* kBackImage = "OtvetBackImage";
 constexpr const char* kNomer = "{n}";
 constexpr const char* kVsego = "{vsego}";
+constexpr const char* kClipPrav = "PravOtvet";
+constexpr const char* kClipNePrav = "NePravOtvet";
+static_assert(ViktorinaController::kKolvoOshibok > 0,
+              "the mistakes counted against it; at zero the quiz would restart at once");
+static_assert(ViktorinaController::kLongestReaction > 0, "a reaction's wait; at zero no reaction is seen");
+
+// The plate's Button: the nearest one on it or above it, enabled, or nullptr.
+const engine::Button* plate_button(const engine::SceneObject& plate) {
+  for (const engine::SceneObject* o = &plate; o; o = o->parent())
+    for (const engine::Button* b : o->get_components<engine::Button>())
+      if (b->enabled()) return b;
+  return nullptr;
+}
+
+// The answer slot a Button's calls choose on the quiz, or -1 when none does.
+int slot_chosen(const engine::Button& button, const engine::SceneObject& quiz) {
+  for (const engine::PersistentCall& c : button.on_click()) {
+    const std::string_view call = c.call;
+    if (c.target != &quiz || !(call == "VyborOtveta" || call == "ViktorinaController.VyborOtveta")) continue;
+    if (const int* slot = std::get_if<int>(&c.arg)) return *slot;
+  }
+  return -1;
+}
+
+bool lies_under(const engine::SceneObject* o, const engine::SceneObject& root) {
+  for (; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
 
 // The progress line of the content with the question's number and the count put in.
 std::string nomer_text(std::string format, std::size_t nomer, std::size_t vsego) {
@@ -111,10 +141,10 @@ void ViktorinaController::VyborOtveta(int i) {
   PlaySound(0);
   const bool estPrav = otvet.EstTrue();
   if (estPrav) {
-    animation->play_queued("PravOtvet");
+    animation->play_queued(kClipPrav);
     Pohvala();
   } else {
-    animation->play_queued("NePravOtvet");
+    animation->play_queued(kClipNePrav);
     ReportMistake();
   }
   start_routine(WaitForAnimation(animation, estPrav));
@@ -154,11 +184,36 @@ void ViktorinaController::reflect(engine::TypeBuilder<ViktorinaController>& t) {
 void ViktorinaController::check_contract(engine::Scene& scene, ContractReport& report) {
   for (ViktorinaController* quiz : scene.components_of<ViktorinaController>(true)) {
     engine::SceneObject& o = quiz->object();
-    for (int slot = 1; slot <= kSlots; ++slot)
-      if (auto* back = report.need_object(scene, &o, kType, kBackImage + std::to_string(slot))) {
-        report.need_clip(*back, kType, "PravOtvet");
-        report.need_clip(*back, kType, "NePravOtvet");
-      }
+    // Slot k's plate: its reactions end within the wait, a tap on it chooses answer k, and answer
+    // k's label is on it.
+    std::vector<engine::SceneObject*> plates;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      engine::SceneObject* back = report.need_object(scene, &o, kType, kBackImage + std::to_string(slot));
+      if (!back) continue;
+      plates.push_back(back);
+      report.need_clip_within(*back, kType, kClipPrav, kLongestReaction);
+      report.need_clip_within(*back, kType, kClipNePrav, kLongestReaction);
+      report.need_comes_to_rest(*back, kType, kLongestReaction);
+      const engine::Button* button = plate_button(*back);
+      if (!button) continue;  // need_tappable says so
+      const int chosen = slot_chosen(*button, o);
+      if (chosen < 0)
+        report.problem(back, kType, "a tap on plate " + std::to_string(slot) + " chooses no answer: its Button " +
+                                        button->object().path() + " calls no ViktorinaController.VyborOtveta on " +
+                                        o.path());
+      else if (chosen != slot - 1)
+        report.problem(back, kType,
+                       "a tap on plate " + std::to_string(slot) + " chooses slot " + std::to_string(chosen) +
+                           " (VyborOtveta " + std::to_string(chosen) + "), not its own slot " +
+                           std::to_string(slot - 1) + ": the answer a child taps is not the one judged");
+      const std::size_t k = static_cast<std::size_t>(slot - 1);
+      if (k < quiz->_otvetyGO.size() && quiz->_otvetyGO[k] && !lies_under(quiz->_otvetyGO[k], button->object()))
+        report.problem(&o, kType, "_otvetyGO entry " + std::to_string(k) + " " + quiz->_otvetyGO[k]->path() +
+                                      " is not on plate " + std::to_string(slot) + " " + button->object().path() +
+                                      ": the answer it shows is not the one a tap there chooses");
+    }
+    const engine::SceneObject* board = o.find_path("Doska/Board");
+    report.need_tappable(plates, kType, "the answer plate", board && board->has_rect() ? board : &o);
     if (!quiz->_voprosGO)
       report.problem(&o, kType, "_voprosGO is not set: the question has no label");
     else if (!quiz->_voprosGO->get_component<TextJustified>())
@@ -201,6 +256,10 @@ void ViktorinaController::check_contract(engine::Scene& scene, ContractReport& r
                                       std::to_string(labels) + " answer labels");
       const auto right = static_cast<std::size_t>(std::count_if(
           v.Otvety().begin(), v.Otvety().end(), [](const Otvet& a) { return a.EstTrue() && !a.Text().empty(); }));
+      std::vector<ContractReport::Entry> answers_read;
+      for (std::size_t a = 0; a < answers; ++a)
+        answers_read.push_back({"answer " + std::to_string(a) + " of " + which, v.Otvety()[a].Text()});
+      report.need_distinct_entries(&o, kType, answers_read, "text");
       if (right == 0)
         report.problem(&o, kType, which + " has no right answer that can be chosen: it can never be passed");
       else if (answers > labels && right <= answers - labels)

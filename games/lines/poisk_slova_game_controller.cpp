@@ -22,6 +22,12 @@ namespace {
 constexpr const char* kType = "PoiskSlovaGameController";
 // How fast the found words' lines shrink away at the end, per second of the frame that ends the game.
 constexpr float kDelLineSpeed = 50;
+static_assert(kDelLineSpeed > 0, "the lines step by it towards their starts; at zero they would never go");
+static_assert(PoiskSlovaGameController::kSecVsego > 0,
+              "the clock counts down from it; at zero every game is lost at once");
+// The boards of the letter cells and of the word list.
+constexpr const char* kDoska = "Doska";
+constexpr const char* kSpisok = "Spisok";
 
 // The letter cells of the game's panel, in the order found: the order of a puzzle's letters.
 std::vector<engine::SceneObject*> letter_cells(engine::SceneObject& game, bool include_inactive) {
@@ -33,6 +39,12 @@ std::vector<engine::SceneObject*> letter_cells(engine::SceneObject& game, bool i
     return true;
   });
   return cells;
+}
+
+// The child of that name the items lie on, or the game's panel when it has none.
+const engine::SceneObject* board_of(engine::SceneObject& game, const char* name) {
+  const engine::SceneObject* board = game.find_child(name);
+  return board && board->has_rect() ? board : &game;
 }
 
 char16_t bukva_of(char32_t letter) {
@@ -210,19 +222,27 @@ void PoiskSlovaGameController::reflect(engine::TypeBuilder<PoiskSlovaGameControl
 }
 
 void PoiskSlovaGameController::check_contract(engine::Scene& scene, ContractReport& report) {
+  GridSteps scene_steps(kSceneSteps);
   for (PoiskSlovaGameController* game : scene.components_of<PoiskSlovaGameController>(true)) {
     engine::SceneObject& o = game->object();
     if (o.name() != kName) report.problem(&o, kType, std::string("is not named ") + kName + ": its letter cells never find it");
     const std::vector<engine::SceneObject*> objects = letter_cells(o, true);
     if (objects.empty()) report.problem(&o, kType, std::string("has no letter cell tagged ") + PoiskSlovaImageController::kTag);
+    report.need_reachable(objects, kType, "the letter cell", board_of(o, kDoska));
     std::vector<LetterCell> cells;
     for (engine::SceneObject* c : objects) cells.push_back(c->get_component<PoiskSlovaImageController>()->cell());
+    const std::vector<std::vector<std::size_t>> lines = grid_lines(cells);
     const std::size_t longest = longest_line(cells);
     if (game->_poiskSlovaGames.empty()) report.problem(&o, kType, "has no puzzle");
     if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key frame cannot be shown");
+    std::vector<engine::SceneObject*> labels;
     for (std::size_t k = 0; k < game->_slovaGO.size(); ++k)
       if (!game->_slovaGO[k] || !game->_slovaGO[k]->get_component<engine::Text>())
         report.problem(&o, kType, "_slovaGO entry " + std::to_string(k) + " is not a label with a Text");
+      else
+        labels.push_back(game->_slovaGO[k]);
+    // Label k shows word k: two entries of one label show one word where two should be.
+    report.need_shown_apart(labels, kType, "the word label", board_of(o, kSpisok));
     for (std::size_t p = 0; p < game->_poiskSlovaGames.size(); ++p) {
       const PoiskSlovaGame& puzzle = game->_poiskSlovaGames[p];
       const std::string which = "puzzle " + std::to_string(p);
@@ -235,25 +255,49 @@ void PoiskSlovaGameController::check_contract(engine::Scene& scene, ContractRepo
       if (puzzle.Slova().size() > game->_slovaGO.size())
         report.problem(&o, kType, which + " has " + std::to_string(puzzle.Slova().size()) + " words for " +
                                       std::to_string(game->_slovaGO.size()) + " labels of the word list");
-      std::vector<std::vector<std::vector<std::size_t>>> places;
+      std::vector<ContractReport::Entry> listed;
+      for (std::size_t k = 0; k < puzzle.Slova().size(); ++k)
+        listed.push_back({which + "'s word " + std::to_string(k), puzzle.Slova()[k]});
+      report.need_distinct_entries(&o, kType, listed, "text");
+
+      // What is plainly impossible first: a word longer than any row or column, more letters than cells.
       bool all_held = letters.size() == cells.size();
+      std::vector<std::u32string> words;
+      std::size_t total = 0;
       for (const std::string& slovo : puzzle.Slova()) {
         std::u32string word = engine::utf8_decode(slovo);
         for (char32_t& c : word) c = bukva_of(c);
-        const std::string quoted = which + " word \"" + slovo + "\"";
+        total += word.size();
         if (word.size() > longest) {
-          report.problem(&o, kType, quoted + " has " + std::to_string(word.size()) + " letters; the grid's longest row or column has " +
-                                        std::to_string(longest));
+          report.problem(&o, kType, which + " word \"" + slovo + "\" has " + std::to_string(word.size()) +
+                                        " letters; the grid's longest row or column has " + std::to_string(longest));
           all_held = false;
-        } else if (letters.size() == cells.size()) {
-          places.push_back(word_places(cells, letters, word));
-          if (places.back().empty()) {
-            report.problem(&o, kType, quoted + " is not in the grid along a row or a column");
-            all_held = false;
-          }
+        }
+        words.push_back(std::move(word));
+      }
+      if (total > cells.size()) {
+        report.problem(&o, kType,
+                       which + "'s words have " + std::to_string(total) + " letters in all for " +
+                           std::to_string(cells.size()) + " letter cells: they can never all be found apart");
+        all_held = false;
+      }
+      if (!all_held) continue;
+      const std::size_t budget = std::min(kPuzzleSteps, scene_steps.left());
+      GridSteps steps(budget);
+      std::vector<std::vector<std::vector<std::size_t>>> places;
+      for (std::size_t k = 0; k < words.size() && !steps.spent(); ++k) {
+        places.push_back(word_places(lines, letters, words[k], steps));
+        if (places.back().empty() && !steps.spent()) {
+          report.problem(&o, kType,
+                         which + " word \"" + puzzle.Slova()[k] + "\" is not in the grid along a row or a column");
+          all_held = false;
         }
       }
-      if (all_held && !words_fit_apart(places))
+      const Apart apart = all_held && !steps.spent() ? words_fit_apart(places, cells.size(), steps) : Apart::yes;
+      scene_steps.take(budget - steps.left());
+      if (steps.spent())
+        report.undecided(&o, kType, which + "'s words all lie in the grid apart from one another");
+      else if (apart == Apart::no)
         report.problem(&o, kType, which + "'s words cross in the grid: once one is found, another can never be chosen");
     }
   }

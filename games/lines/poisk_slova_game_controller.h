@@ -13,6 +13,7 @@
 // letter under it, the arrows then carry the selection to the neighbouring letter as a drag does
 // (back onto the letter before takes the last one back), and Return or Space ends it, to be checked
 // as a released drag is.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ class PoiskSlovaGameController : public GameController {
   static constexpr const char* kName = "PoiskSlovaGame";
   static constexpr const char* kLineTag = "LinePoiskSlova";
   static constexpr float kSecVsego = 60.0f;
+  // The content check's proof over one puzzle (its words' places, then their placing apart) looks
+  // at most this many letters and cells (GridSteps), and its proofs over one scene's puzzles
+  // together at most four times as many: a real puzzle takes under a thousand, a budget spent in
+  // full some 3 ms (30 ms in the debug build). A puzzle past it is reported undecided.
+  static constexpr std::size_t kPuzzleSteps = 1'000'000;
+  static constexpr std::size_t kSceneSteps = 4 * kPuzzleSteps;
   // The colours of a scene that names none; the panel takes the palette's. The line of a selection,
   // and of a found word, are drawn over the letters, so they let the letters show through.
   static constexpr engine::Color kLineColor = engine::Color::rgba8(0, 82, 132, 140);

@@ -11,6 +11,7 @@
 
 #include "app/scene_contract.h"
 #include "engine/io/key.h"
+#include "game/contract_cases.h"
 #include "game/game_test.h"
 #include "game/level/shell_fixture.h"
 #include "game/level1_play.h"
@@ -368,6 +369,56 @@ TEST_F(QuizTest, TheContractReportsQuizContentTheGameCannotPlay) {
   ASSERT_EQ(mute.problems().size(), 1u) << joined(mute);
   EXPECT_NE(mute.problems()[0].find("/Viktorina/Pohvala [ViktorinaController]: needs a child \"Text\""),
             std::string::npos);
+}
+
+// The real quiz changed in one place, each a slip that leaves a child a quiz it cannot play, or a
+// guess: the check reports it, in level 1 or level 2 as the slip is.
+TEST(QuizContractTest, QuizzesAChildCannotPlayOrMustGuessAreReported) {
+  constexpr const char* kLevel1 = "scenes/level1.yaml";
+  constexpr const char* kLevel2 = "scenes/level2.yaml";
+  constexpr const char* kPanel = "prefabs/quiz_panel.yaml";
+  constexpr const char* kPlates = "- Animation: {_clips: [clips/quiz/prav_otvet.yaml, clips/quiz/ne_prav_otvet.yaml]}";
+  const std::string quiz = "/ViktorinaGame [ViktorinaController]: ";
+  const std::string plate1 = "/ViktorinaGame/Doska/Otvet1/OtvetBackImage1 [ViktorinaController]: ";
+  const std::vector<game_test::BrokenContent> cases = {
+      {"two answers of a question alike", {{kLevel2, "{_text: \"Два\"}", "{_text: \"Один\"}"}},
+       quiz + "answer 2 of question 2 \"Сколько атомов водорода в молекуле метана?\" has the same text as answer 1 of "
+              "question 2"},
+      {"two answers that read alike, but for capitals and spaces", {{kLevel1, "{_text: \"Тысячу лет\"}", "{_text: \"сотни  лет\"}"}},
+       quiz + "answer 3 of question 3 \"Сколько лет образовывался газ?\" has the same text as answer 2"},
+      {"a question without its right answer", {{kLevel2, "{_text: \"Метана\", _estTrue: true}", "{_text: \"Метана\"}"}},
+       quiz + "question 0 \"Чего больше всего в природном газе?\" has no right answer that can be chosen"},
+      {"the right answer's reaction playing for ever", {{"clips/quiz/prav_otvet.yaml", "length: 0.8\n", "length: 0.8\nwrap: loop\n"}},
+       plate1 + "the clip \"PravOtvet\" never ends (it is not played once); the game waits 3 s for it"},
+      {"the wrong answer's reaction longer than the quiz waits", {{"clips/quiz/ne_prav_otvet.yaml", "length: 0.8", "length: 4"}},
+       plate1 + "the clip \"NePravOtvet\" lasts 4 s; the game waits 3 s for it"},
+      {"the plates floating by themselves, so that no reaction is ever seen",
+       {{kPanel, kPlates, "- Animation: {_clip: clips/screens/vetrik_hover.yaml, _clips: [clips/quiz/prav_otvet.yaml, "
+                          "clips/quiz/ne_prav_otvet.yaml]}"}},
+       plate1 + "the Animation of /ViktorinaGame/Doska/Otvet1/OtvetBackImage1 plays \"VetrikHover\" by itself and it never ends"},
+      {"the plates laid over one another", {{kPanel, "spacing: [780, 230]", "spacing: [400, 230]"}},
+       "/ViktorinaGame/Doska/Otvet2/OtvetBackImage2 [ViktorinaController]: the answer plate covers "
+       "/ViktorinaGame/Doska/Otvet1/OtvetBackImage1"},
+      {"the plates spread past the board", {{kPanel, "spacing: [780, 230]", "spacing: [900, 230]"}},
+       plate1 + "the answer plate lies beyond the board /ViktorinaGame/Doska/Board"},
+      {"a plate's picture that lets taps through",
+       {{kPanel, "- Image: {_sprite: pictures/games/quiz/answer_back.svg}",
+         "- Image: {_sprite: pictures/games/quiz/answer_back.svg, _raycastTarget: false}"}},
+       plate1 + "the answer plate has no graphic with _raycastTarget on: no tap reaches it"},
+      {"the plates' buttons gone",
+       {{kPanel,
+         "              components:\n                - Button: {_onClick: [{target: /ViktorinaGame, call: "
+         "ViktorinaController.VyborOtveta, arg: \"{index}\"}]}\n",
+         ""}},
+       plate1 + "the answer plate has no Button on it or above it: a tap on it does nothing"},
+      {"the plates numbered from 1 where the slots count from 0", {{kPanel, "arg: \"{index}\"", "arg: \"{number}\""}},
+       plate1 + "a tap on plate 1 chooses slot 1 (VyborOtveta 1), not its own slot 0"},
+      {"two answer labels swapped",
+       {{kPanel, "- Doska/Otvet1/OtvetBackImage1/OtvetText1\n          - Doska/Otvet2/OtvetBackImage2/OtvetText2",
+         "- Doska/Otvet2/OtvetBackImage2/OtvetText2\n          - Doska/Otvet1/OtvetBackImage1/OtvetText1"}},
+       quiz + "_otvetyGO entry 0 /ViktorinaGame/Doska/Otvet2/OtvetBackImage2/OtvetText2 is not on plate 1"},
+  };
+  game_test::expect_reported(VETRIK_CONTENT_DIR, cases);
 }
 
 // The quiz of the real levels as a child reads it: the question, the four answers and the progress
