@@ -1,6 +1,8 @@
 #include "tools/sounds/music.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace vetrik::sounds {
@@ -71,6 +73,19 @@ void add_celesta(Samples& out, double start, double hold, double midi, double ga
   const Envelope env{.attack = 0.006, .decay = decay, .sustain = 0.0, .release = 0.3};
   add_note(out, start, hold, env, gain,
            [&, tone = Tone(glass, f)](double t) mutable { return fm_bell_wave(strike, f, t) + tone.next(); });
+}
+
+// A soft wooden flute: a near-sine with a little breath in its upper partials, and a slow vibrato that
+// only sets in once the note has settled, so short notes stay plain.
+void add_flute(Samples& out, double start, double hold, double midi, double gain) {
+  const double f = midi_to_hz(midi);
+  const Envelope env{.attack = 0.05, .decay = 0.8, .sustain = 0.4, .release = 0.3};
+  add_note(out, start, hold, env, gain, [f, phase = 0.0](double t) mutable {
+    const double depth = 0.004 * std::min(1.0, std::max(0.0, (t - 0.25) / 0.4));
+    phase += f * (1.0 + depth * std::sin(two_pi * 5.0 * t)) / sample_rate;
+    const double p = two_pi * phase;
+    return std::sin(p) + 0.12 * std::sin(2.0 * p) + 0.04 * std::sin(3.0 * p);
+  });
 }
 
 void add_bass(Samples& out, double start, double hold, double midi, double gain, const Envelope& env) {
@@ -176,6 +191,34 @@ constexpr std::array<Note, 33> level2_melody{{
     {36, 3, 86, 0.85},                                                                // D, let ring
 }};
 
+constexpr std::array<Chord, 12> level3_chords{{{0, 4, {57, 61, 64}, 45},    // A
+                                               {4, 4, {56, 59, 64}, 40},    // E
+                                               {8, 4, {57, 61, 66}, 42},    // F#m
+                                               {12, 4, {57, 62, 66}, 38},   // D
+                                               {16, 4, {57, 61, 64}, 45},   // A
+                                               {20, 4, {56, 61, 64}, 49},   // C#m
+                                               {24, 4, {57, 62, 66}, 50},   // D
+                                               {28, 4, {56, 59, 64}, 52},   // E
+                                               {32, 4, {57, 61, 66}, 42},   // F#m
+                                               {36, 4, {57, 62, 66}, 38},   // D
+                                               {40, 4, {56, 59, 64}, 40},   // E
+                                               {44, 2, {57, 61, 64}, 45}}};  // A, let ring
+
+constexpr std::array<Note, 41> level3_melody{{
+    {0, 1, 76, 0.8},    {1, 1, 73, 0.7},    {2, 1.5, 76, 0.8},  {3.5, 0.5, 78, 0.6},  // A
+    {4, 2, 76, 0.8},    {6, 1, 71, 0.7},    {7, 1, 73, 0.7},                          // E
+    {8, 1, 73, 0.8},    {9, 1, 78, 0.7},    {10, 1.5, 81, 0.85},{11.5, 0.5, 80, 0.6}, // F#m
+    {12, 2, 78, 0.8},   {14, 1, 74, 0.7},   {15, 1, 76, 0.7},                         // D
+    {16, 1, 69, 0.8},   {17, 1, 73, 0.7},   {18, 1, 76, 0.7},   {19, 1, 81, 0.8},     // A
+    {20, 2, 80, 0.8},   {22, 2, 76, 0.7},                                             // C#m
+    {24, 1, 78, 0.8},   {25, 1, 76, 0.7},   {26, 1, 74, 0.7},   {27, 1, 78, 0.75},    // D
+    {28, 2, 76, 0.8},   {30, 1, 68, 0.65},  {31, 1, 71, 0.7},                         // E
+    {32, 1.5, 73, 0.8}, {33.5, 0.5, 71, 0.6},{34, 1, 73, 0.7},  {35, 1, 78, 0.75},    // F#m
+    {36, 2, 81, 0.85},  {38, 1, 78, 0.7},   {39, 1, 74, 0.7},                         // D
+    {40, 1, 76, 0.8},   {41, 1, 80, 0.7},   {42, 1.5, 83, 0.85},{43.5, 0.5, 80, 0.6}, // E
+    {44, 2.5, 81, 0.85},                                                              // A, let ring
+}};
+
 }  // namespace
 
 Samples render_title_music() {
@@ -243,6 +286,38 @@ Samples render_level2_music() {
   }
   for (const Note& n : level2_melody) {
     add_marimba(mix, tempo.seconds(n.beat), tempo.seconds(n.beats), n.midi, 0.45 * n.velocity, 0.35);
+  }
+  return finish_loop(std::move(mix), tempo, beats);
+}
+
+Samples render_level3_music() {
+  const Tempo tempo(90.0);
+  constexpr double beats = 48.0;
+  Samples mix = loop_buffer(tempo, beats);
+  const Envelope pad_env{.attack = 0.5, .decay = 0.0, .sustain = 1.0, .release = 1.0};
+  const Envelope bass_env{.attack = 0.02, .decay = 0.6, .sustain = 0.2, .release = 0.3};
+  for (std::size_t i = 0; i < level3_chords.size(); ++i) {
+    const Chord& c = level3_chords[i];
+    const double start = tempo.seconds(c.beat);
+    const bool last = i + 1 == level3_chords.size();
+    add_pad(mix, start, tempo.seconds(c.beats), c.notes, 0.05, pad_env);
+    // The steady pulse of the journey: the bass on the first and third beats (root, then fifth), and
+    // soft wooden eighths climbing and falling through the chord, the first of each beat a little
+    // louder.
+    add_bass(mix, start, tempo.seconds(1.5), c.bass, 0.16, bass_env);
+    if (last) continue;
+    add_bass(mix, tempo.seconds(c.beat + 2.0), tempo.seconds(1.5), c.bass + 7.0, 0.12, bass_env);
+    static constexpr std::array<std::size_t, 8> climb{0, 1, 2, 1, 0, 1, 2, 1};
+    for (std::size_t k = 0; k < climb.size(); ++k) {
+      const double gain = k % 2 == 0 ? 0.055 : 0.04;
+      add_marimba(mix, tempo.seconds(c.beat + 0.5 * static_cast<double>(k)), 0.2, c.notes[climb[k]], gain, 0.15);
+    }
+    // A far signal: one faint high bell late in every other bar, two octaves over the chord's top.
+    if (i % 2 == 1) add_celesta(mix, tempo.seconds(c.beat + 3.5), 0.2, c.notes[2] + 24.0, 0.05, 0.3);
+  }
+  // Each flute note let go a little early: a breath before the next.
+  for (const Note& n : level3_melody) {
+    add_flute(mix, tempo.seconds(n.beat), tempo.seconds(n.beats) * 0.92, n.midi, 0.3 * n.velocity);
   }
   return finish_loop(std::move(mix), tempo, beats);
 }

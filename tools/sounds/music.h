@@ -15,4 +15,8 @@ Samples render_level1_music();
 // bells rising like bubbles, for the level about what gas is.
 Samples render_level2_music();
 
+// A major, 90 bpm, 12 bars of 4/4 (32 s): a soft flute tune over a steady pulse of bass and wooden
+// eighths, with a far bell now and then, for the level about the gas's journey.
+Samples render_level3_music();
+
 }  // namespace vetrik::sounds
