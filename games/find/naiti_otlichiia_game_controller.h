@@ -51,10 +51,18 @@ class NaitiOtlichiiaGameController : public GameController {
   engine::SceneObject* OtlichiiaLeftGO() const { return _otlichiiaLeftGO; }
   engine::SceneObject* OtlichiiaRightGO() const { return _otlichiiaRightGO; }
 
+  // Where the key cursor can stand on one axis of the left picture (its middle c and half size), within
+  // a..b: from the middle in steps of kShagRamki, held kShagRamki / 2 inside the picture's edges, and
+  // stepping on from where an edge held it. At most `limit` of them, nearest the middle of a..b first.
+  static std::vector<float> CursorStops(float c, float half, float a, float b, std::size_t limit);
+
   static void reflect(engine::TypeBuilder<NaitiOtlichiiaGameController>& t);
-  // The two pictures (set, of one size, each with its picture) and the marks: each with its
-  // component, image and collider, inside its picture, overlapping no other mark of its side, its
-  // number once on each side and at the same place on both, a box collider covering its rect.
+  // The two pictures (set, of one size, each with its picture: the left and the right one the
+  // pictures tool drew from one drawing) and the marks: each with its component, image and collider,
+  // reachable by a tap (a collider with a size, inside its picture, covering no other mark), its
+  // number once on each side and at the same place on both, a box collider covering its rect, over
+  // one of the drawing's differences and covering all of it, every difference under a mark, and a
+  // place of it the key cursor reaches; no more differences than taps, and the task's number theirs.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  protected:

@@ -8,7 +8,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
+#include "engine/io/input_event.h"
+#include "engine/io/key.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "games/common/tagged_items.h"
 #include "games/find/sneg_image_controller.h"
 
@@ -21,7 +26,6 @@ constexpr const char* kType = "NaitiVetrikaGameController";
 constexpr engine::Vec2 kVetrikPosition{0, 100};
 constexpr engine::Vec2 kPersonaPosition{0, 30};
 constexpr float kReactionTime = 1.0f;
-constexpr float kShowVetrikTime = 1.0f;
 
 SnegImageController* heap_of(engine::SceneObject* o) { return o ? o->get_component<SnegImageController>() : nullptr; }
 
@@ -173,6 +177,81 @@ void NaitiVetrikaGameController::reflect(engine::TypeBuilder<NaitiVetrikaGameCon
   t.field("_ramkaGO", &NaitiVetrikaGameController::_ramkaGO);
 }
 
+namespace {
+
+// A game has a handful of heaps; the walk below looks at every heap for each of 4 keys on each.
+constexpr std::size_t kMaxWalkedHeaps = 256;
+
+// The arrows walk from heap to heap by KeyFocus, from the leftmost one: each heap must be reached.
+// A walk over n heaps tries four keys on each, each looking at every heap: 4 n * n steps at most.
+void check_key_reach(engine::Engine& engine, const engine::SceneObject& game,
+                     const std::vector<engine::SceneObject*>& heaps, ContractReport& report) {
+  if (heaps.empty()) return;
+  if (heaps.size() > kMaxWalkedHeaps) {
+    report.undecided(&game, kType, "the arrows reach each of its " + std::to_string(heaps.size()) + " heaps (at most " +
+                                       std::to_string(kMaxWalkedHeaps) + " are walked)");
+    return;
+  }
+  std::size_t leftmost = 0;
+  for (std::size_t i = 1; i < heaps.size(); ++i)
+    if (heaps[i]->world_position().x < heaps[leftmost]->world_position().x) leftmost = i;
+  KeyFocus focus;
+  focus.Set(heaps, nullptr, static_cast<int>(leftmost));
+  std::vector<bool> reached(heaps.size(), false);
+  std::vector<std::size_t> to_visit{leftmost};
+  reached[leftmost] = true;
+  while (!to_visit.empty()) {
+    engine::SceneObject* from = heaps[to_visit.back()];
+    to_visit.pop_back();
+    for (const engine::Key key : {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down}) {
+      focus.Put(from);
+      engine::Input input;
+      input.push(engine::InputEvent::key_down(key));
+      input.push(engine::InputEvent::key_up(key));
+      input.begin_frame(engine);
+      focus.Read(input);
+      const int to = focus.Index();
+      if (to >= 0 && !reached[static_cast<std::size_t>(to)]) {
+        reached[static_cast<std::size_t>(to)] = true;
+        to_visit.push_back(static_cast<std::size_t>(to));
+      }
+    }
+  }
+  for (std::size_t i = 0; i < heaps.size(); ++i)
+    if (!reached[i])
+      report.problem(heaps[i], kType, "the heap is never reached by the arrows from the leftmost heap: with the keyboard it cannot be opened");
+}
+
+// Whoever a heap shows is told apart by a child: Vetrik from every creature, which is the whole game,
+// and each creature from the others. A creature listed twice would be put under two heaps and show
+// under the one last laid whichever is opened.
+void check_told_apart(const NaitiVetrikaGameController& game, ContractReport& report) {
+  const engine::SceneObject& o = game.object();
+  std::vector<engine::SceneObject*> shown;
+  if (game.vetrik()) shown.push_back(game.vetrik());
+  for (engine::SceneObject* persona : game.persona_images()) {
+    if (!persona) continue;
+    if (std::find(shown.begin(), shown.end(), persona) != shown.end()) {
+      report.problem(&o, kType, "_personaImage lists " + persona->path() +
+                                    (persona == game.vetrik() ? ", who is _vetrik," : " twice,") +
+                                    " so it would be put under two heaps and show under the wrong one");
+      continue;
+    }
+    shown.push_back(persona);
+  }
+  std::vector<ContractReport::Told> pictures, names;
+  for (engine::SceneObject* who : shown) {
+    if (const auto* image = who->get_component<engine::Image>(); image && image->sprite())
+      pictures.push_back({who, image->sprite()->texture()});
+    if (const auto* name = who->get_component_in_children<engine::Text>(true); name && !name->text().empty())
+      names.push_back({who, name->text()});
+  }
+  report.need_distinct(pictures, kType, "the one under this heap", "picture");
+  report.need_distinct(names, kType, "the one under this heap", "name");
+}
+
+}  // namespace
+
 void NaitiVetrikaGameController::check_contract(engine::Scene& scene, ContractReport& report) {
   const auto games = scene.components_of<NaitiVetrikaGameController>(true);
   if (games.empty()) return;
@@ -181,12 +260,22 @@ void NaitiVetrikaGameController::check_contract(engine::Scene& scene, ContractRe
                                                        "SnegImageController", "the layout never finds it");
   for (engine::SceneObject* o : items) {
     report.need_component<engine::Collider>(*o, kType, "2D collider");
-    for (const char* clip : {SnegImageController::kClipStart, SnegImageController::kClipIdle, SnegImageController::kClipEnd})
+    for (const char* clip : {SnegImageController::kClipStart, SnegImageController::kClipIdle})
       report.need_clip(*o, kType, clip);
+    // The blow-away must be over while the lost round shows Vetrik, or his snow still hides him when
+    // the game closes; a blow-away that loops brings the snow back over him again and again.
+    report.need_clip_within(*o, kType, SnegImageController::kClipEnd, kShowVetrikTime);
   }
   const std::size_t heaps = items.size();
   for (NaitiVetrikaGameController* game : games) {
     engine::SceneObject& o = game->object();
+    // Each heap is tapped, or reached by the arrows, on the board the child sees.
+    const engine::SceneObject* board = o.find_child("Board");
+    report.need_reachable(items, kType, "the heap", board && board->has_rect() ? board : (o.has_rect() ? &o : nullptr));
+    check_key_reach(scene.engine(), o, items, report);
+    if (heaps > 0 && heaps <= static_cast<std::size_t>(kKolvoNagatii))
+      report.problem(&o, kType, "has " + std::to_string(heaps) + " heaps for " + std::to_string(kKolvoNagatii) +
+                                    " taps: every heap can be opened, so the game cannot be lost and there is nothing to find");
     // The heaps find their game by this name.
     if (auto* named = report.need_object(scene, &o, kType, kName))
       report.need_component<NaitiVetrikaGameController>(*named, kType, kType);
@@ -219,6 +308,7 @@ void NaitiVetrikaGameController::check_contract(engine::Scene& scene, ContractRe
       else
         report.problem(&o, kType, "_personaImage entry " + std::to_string(i) + " is not set");
     }
+    check_told_apart(*game, report);
     if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key frame cannot be shown");
   }
 }

@@ -28,6 +28,8 @@ class NaitiVetrikaGameController : public GameController {
   static constexpr const char* kName = "NaitiVetrikaGamePanel";
   static constexpr int kKolvoNagatii = 3;
   static constexpr const char* kClipEndPersona = "EndAnimPersona";
+  // A lost round shows Vetrik on his blown-away heap this long before the game closes.
+  static constexpr float kShowVetrikTime = 1.0f;
 
   // Three taps, counted on the "Нажатия:" panel whatever the scene says, then the layout.
   void InitForStartGame() override;
@@ -45,12 +47,16 @@ class NaitiVetrikaGameController : public GameController {
   const std::vector<Sneg>& sneg_list() const { return _snegList; }
   const std::vector<engine::SceneObject*>& sneg_images() const { return _snegImages; }
   engine::SceneObject* vetrik() const { return _vetrik; }
+  const std::vector<engine::SceneObject*>& persona_images() const { return _personaImage; }
   // The heap under the key frame, or nullptr while the frame is not shown.
   engine::SceneObject* heap_under_cursor() const { return _focus.Focused(); }
 
   static void reflect(engine::TypeBuilder<NaitiVetrikaGameController>& t);
   // The heaps and their clips, the creatures and their clip, and content the layout cannot lay:
-  // other than one Vetrik, more records than heaps, more creatures than heaps.
+  // other than one Vetrik, more records than heaps, more creatures than heaps. The heaps reachable by
+  // a tap (a collider with a size, on the board, none covering another) and by the arrows, more of them
+  // than taps; Vetrik and the creatures each listed once and told apart by picture and name; the
+  // blow-away over while a lost round shows Vetrik.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  protected:

@@ -89,10 +89,12 @@ std::string forbidden(const std::string& file, const std::string& include) {
   return "";
 }
 
-// SDL's own headers belong to the platform's font and SDL folders alone.
+// SDL's own headers belong to the platform's font and SDL folders alone, and to the pictures tool,
+// which proves the differences' pictures on their pixels as the game's SDL2_image rasterizes them.
 bool may_include_sdl(const std::string& file) {
   return file.rfind("platform/fonts/", 0) == 0 ||
-         (file.rfind("platform/sdl/", 0) == 0 && file.rfind("platform/sdl/program/", 0) != 0);
+         (file.rfind("platform/sdl/", 0) == 0 && file.rfind("platform/sdl/program/", 0) != 0) ||
+         file.rfind("tools/pictures/", 0) == 0;
 }
 
 TEST(IncludeLayers, TheRulesTellWhatMayIncludeWhat) {
@@ -135,6 +137,8 @@ TEST(IncludeLayers, TheRulesTellWhatMayIncludeWhat) {
   EXPECT_TRUE(may_include_sdl("platform/sdl/sdl_window.cpp"));
   EXPECT_FALSE(may_include_sdl("engine/io/input.cpp"));
   EXPECT_FALSE(may_include_sdl("app/main_menu_controller.cpp"));
+  EXPECT_TRUE(may_include_sdl("tools/pictures/difference_proof.cpp"));
+  EXPECT_FALSE(may_include_sdl("tools/maze/maze_picture.cpp"));
 }
 
 TEST(IncludeLayers, EverySourceFileFollowsThem) {

@@ -324,10 +324,69 @@ TEST_F(SnowTest, TheArrowsWalkTheRowAndReturnOpensTheHeapUnderTheFrame) {
   EXPECT_EQ(label(kCounter), "1/3");
 }
 
+// Content a child could not play fairly: the layout's records and creatures, the heaps a tap or the
+// arrows must reach, who a child must tell apart, and the blow-away the lost round waits for.
 TEST(SnowContractTest, HeapsWithoutOneVetrikAndMoreCreaturesThanHeapsAreReported) {
   const std::string scene = "scenes/level1.yaml";
+  const std::string panel = "prefabs/snow_panel.yaml";
+  const std::string clip = "clips/snow/sneg_end_anim.yaml";
   const std::string game = "/NaitiVetrikaGamePanel [NaitiVetrikaGameController]: ";
+  const std::string heap = "/NaitiVetrikaGamePanel/Sneg";
   const std::vector<game_test::BrokenContent> cases = {
+      {"heaps pushed together",
+       {{panel, "spacing: [250, 0]", "spacing: [200, 0]"}},
+       heap + "2 [NaitiVetrikaGameController]: the heap covers " + heap + "1: a tap on the shared part reaches only one of them"},
+      {"heaps spread past the board",
+       {{panel, "spacing: [250, 0]", "spacing: [300, 0]"}},
+       heap + "1 [NaitiVetrikaGameController]: the heap lies beyond the board /NaitiVetrikaGamePanel/Board"},
+      {"the row below the screen",
+       {{panel, "origin: [0, -150]", "origin: [0, -450]"}},
+       heap + "1 [NaitiVetrikaGameController]: the heap lies beyond the picture's edge: a child cannot reach it"},
+      {"a heap's collider without a height",
+       {{panel, "BoxCollider: {_size: [240, 180]}", "BoxCollider: {_size: [240, 0]}"}},
+       heap + "1 [NaitiVetrikaGameController]: the heap's collider has no size: no tap reaches it"},
+      // Five heaps laid as the five on a die: from any corner the arrows go to another corner first.
+      {"heaps laid as a die's five",
+       {{panel, "columns: 6\n        spacing: [250, 0]\n        origin: [0, -150]\n",
+         "columns: 5\n        spacing: [0, 0]\n        cells:\n          - {position: [-250, 0]}\n"
+         "          - {position: [250, 0]}\n          - {position: [0, -150]}\n          - {position: [-250, -300]}\n"
+         "          - {position: [250, -300]}\n"},
+        {scene, "          - {}\n", ""}},
+       heap + "3 [NaitiVetrikaGameController]: the heap is never reached by the arrows from the leftmost heap"},
+      {"no more heaps than taps",
+       {{panel, "columns: 6", "columns: 3"},
+        {panel, "_personaImage: [Fox, Lemming, Grouse, Stoat]", "_personaImage: [Fox, Lemming]"},
+        {scene, "          - {_estPersona: true}\n          - {_estPersona: true}\n          - {_estPersona: true}\n"
+                "          - {_estPersona: true}\n          - {}\n",
+         "          - {_estPersona: true}\n          - {_estPersona: true}\n"}},
+       game + "has 3 heaps for 3 taps: every heap can be opened, so the game cannot be lost"},
+      {"one creature listed twice",
+       {{panel, "_personaImage: [Fox, Lemming, Grouse, Stoat]", "_personaImage: [Fox, Lemming, Fox, Stoat]"}},
+       game + "_personaImage lists /NaitiVetrikaGamePanel/Fox twice, so it would be put under two heaps and show under the wrong one"},
+      {"Vetrik listed among the creatures",
+       {{panel, "_personaImage: [Fox, Lemming, Grouse, Stoat]", "_personaImage: [Fox, Lemming, Grouse, Vetrik]"}},
+       game + "_personaImage lists /NaitiVetrikaGamePanel/Vetrik, who is _vetrik,"},
+      {"a creature with Vetrik's picture",
+       {{panel, "pictures/games/snow/stoat.svg", "pictures/characters/vetrik_cheering.svg"}},
+       "/NaitiVetrikaGamePanel/Stoat [NaitiVetrikaGameController]: the one under this heap has the same picture as "
+       "/NaitiVetrikaGamePanel/Vetrik («pictures/characters/vetrik_cheering.svg»): a child cannot tell them apart"},
+      {"two creatures with one picture",
+       {{panel, "pictures/games/snow/willow_grouse.svg", "pictures/games/snow/arctic_fox.svg"}},
+       "/NaitiVetrikaGamePanel/Grouse [NaitiVetrikaGameController]: the one under this heap has the same picture as "
+       "/NaitiVetrikaGamePanel/Fox"},
+      {"a creature named Vetrik",
+       {{panel, "_text: \"Горностай\"", "_text: \"Ветрик\""}},
+       "/NaitiVetrikaGamePanel/Stoat [NaitiVetrikaGameController]: the one under this heap has the same name as "
+       "/NaitiVetrikaGamePanel/Vetrik («Ветрик»)"},
+      {"a blow-away slower than Vetrik is shown",
+       {{clip, "length: 0.6", "length: 2.4"},
+        {clip, "[[0, 1], [0.6, 1.35]]", "[[0, 1], [2.4, 1.35]]"},
+        {clip, "[[0, 1], [0.6, 0.15]]", "[[0, 1], [2.4, 0.15]]"},
+        {clip, "[[0, 1], [0.6, 0]]", "[[0, 1], [2.4, 0]]"}},
+       "[NaitiVetrikaGameController]: the clip \"SnegEndAnim\" lasts 2.4 s; the game waits 1 s for it"},
+      {"a blow-away that loops",
+       {{clip, "length: 0.6\n", "length: 0.6\nwrap: loop\n"}},
+       "[NaitiVetrikaGameController]: the clip \"SnegEndAnim\" never ends (it is not played once); the game waits 1 s for it"},
       {"no Vetrik under any heap",
        {{scene, "- {_estPrav: true, _estPersona: true}", "- {}"}},
        game + "has 0 heaps with Vetrik under them in _snegList; it must be exactly one"},
