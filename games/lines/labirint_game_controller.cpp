@@ -204,9 +204,11 @@ void LabirintGameController::check_contract(engine::Scene& scene, ContractReport
     }
     // Every point lies on every maze's picture, and the drill on it wholly on the board and the
     // screen: a point off them is one the child cannot see or drag the drill to.
+    std::set<const engine::Sprite*> pictures_seen;
     for (std::size_t k = 0; k < game->_labirintGames.size(); ++k) {
       const auto& sprite = game->_labirintGames[k].ImageLabirint();
-      if (!picture || !sprite) continue;
+      // Mazes that share a picture share its proof: each picture is held to the points once.
+      if (!picture || !sprite || !pictures_seen.insert(sprite.get()).second) continue;
       const engine::Vec2 scale = picture->lossy_scale();
       const engine::Vec2 size{sprite->size().x * std::fabs(scale.x), sprite->size().y * std::fabs(scale.y)};
       const engine::Vec2 at = picture->world_position();
@@ -233,11 +235,11 @@ void LabirintGameController::check_contract(engine::Scene& scene, ContractReport
                                   false);
     }
     // The picture draws the gas at each maze's exit and nowhere else.
+    std::set<const engine::SceneObject*> exits;
+    for (const LabirintGame& maze : game->_labirintGames) exits.insert(maze.EndPlace());
     for (engine::SceneObject* p : places) {
       if (!p->get_component<LabirintPlaceController>()->EstGaz()) continue;
-      bool exit = false;
-      for (const LabirintGame& maze : game->_labirintGames) exit = exit || maze.EndPlace() == p;
-      if (!exit)
+      if (!exits.count(p))
         report.problem(p, kType, "shows the gas (_estGaz) but is no maze's exit: reaching it would win nothing");
     }
 

@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,7 +34,10 @@ bool inside(const engine::Rect& r, const engine::Rect& outer) { return ContractR
 // background, the board and the screen. Two balls that touch push each other off at once; they start
 // apart, which also shows that the field holds them all apart.
 void check_drift(const std::vector<engine::SceneObject*>& pictures, engine::SceneObject& game, ContractReport& report) {
-  report.need_reachable(pictures, kType, "the atom", &game);
+  std::vector<ContractReport::Placed> starts;
+  for (engine::SceneObject* p : pictures)
+    if (const auto* collider = p->get_component<engine::Collider>()) starts.push_back({p, collider->world_bounds()});
+  report.need_reachable_areas(starts, kType, "the atom", &game);
   const engine::Rect board = ContractReport::board_rect(&game);
   for (engine::SceneObject* p : pictures) {
     const auto* atom = p->get_component<AtomImageController>();
