@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -362,6 +364,85 @@ void ContractReport::need_comes_to_rest(engine::SceneObject& o, std::string_view
             "the Animation of " + o.path() + " plays \"" + clip->name +
                 "\" by itself and it never ends: every wait of the game for its clips lasts the full " +
                 engine::format_default(seconds) + " s, and the clips queued after it never play");
+}
+
+// --- What the game places or deals itself, at play ---
+
+namespace {
+
+// The covering of items placed at play is compared pair by pair: past this many items (a board holds
+// a few dozen) the check says it could not decide rather than take minutes.
+constexpr std::size_t kMaxPlacedApart = 2000;
+
+}  // namespace
+
+engine::Rect ContractReport::screen() { return kPicture; }
+
+engine::Rect ContractReport::board_rect(const engine::SceneObject* board) {
+  return board && board->has_rect() ? engine::transformed_bounds(board->world_matrix(), board->local_rect()) : kPicture;
+}
+
+bool ContractReport::lies_inside(const engine::Rect& r, const engine::Rect& outer) { return inside(r, outer); }
+
+void ContractReport::need_reachable_areas(const std::vector<Placed>& items, std::string_view type,
+                                          std::string_view what, const engine::SceneObject* board, bool apart) {
+  const std::string name(what);
+  const bool has_board = board && board->has_rect();
+  const engine::Rect on_board = board_rect(board);
+  if (apart && items.size() > kMaxPlacedApart) {
+    undecided(items.front().at, type,
+              "any two of the " + std::to_string(items.size()) + " items (" + name + ") cover each other: more than " +
+                  std::to_string(kMaxPlacedApart) + " to compare");
+    apart = false;
+  }
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const auto& [o, r] = items[k];
+    if (!(r.w > 0 && r.h > 0)) {
+      problem(o, type, name + " has no size: no tap reaches it");
+      continue;
+    }
+    if (!inside(r, kPicture))
+      problem(o, type, name + " lies beyond the picture's edge: a child cannot reach it");
+    else if (has_board && !inside(r, on_board))
+      problem(o, type, name + " lies beyond the board " + board->path());
+    if (!apart) continue;
+    for (std::size_t j = 0; j < k; ++j) {
+      const engine::Rect& other = items[j].area;
+      if (other.w > 0 && other.h > 0 && shared_area(r, other) > kSliver * std::min(r.w * r.h, other.w * other.h))
+        problem(o, type,
+                name + " covers " + (items[j].at ? items[j].at->path() : std::string("another")) +
+                    ": a tap on the shared part reaches only one of them");
+    }
+  }
+}
+
+void ContractReport::need_distinct_records(const engine::SceneObject* at, const std::vector<ToldRecord>& records,
+                                           std::string_view type, std::string_view by) {
+  // For each key as read, the first record and the first after it on another side: a record alike
+  // to either is on another side than one of them, unless all three share a side. One pass.
+  struct Seen {
+    std::size_t first;
+    std::size_t other = SIZE_MAX;
+  };
+  std::map<std::string, Seen> seen;
+  const auto apart_sides = [&](std::size_t a, std::size_t b) {
+    return records[a].side < 0 || records[b].side < 0 || records[a].side != records[b].side;
+  };
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const auto [it, fresh] = seen.try_emplace(as_read(records[k].key), Seen{k});
+    if (fresh) continue;
+    Seen& s = it->second;
+    std::size_t alike = SIZE_MAX;
+    if (apart_sides(k, s.first))
+      alike = s.first;
+    else if (s.other != SIZE_MAX)
+      alike = s.other;
+    if (alike == SIZE_MAX) continue;
+    if (s.other == SIZE_MAX && alike == s.first) s.other = k;
+    problem(at, type,
+            records[k].name + " has the same " + std::string(by) + " as " + records[alike].name + " («" +
+                records[k].key + "»): a child cannot tell them apart");
+  }
 }
 
 }  // namespace vetrik

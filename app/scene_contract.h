@@ -95,6 +95,34 @@ class ContractReport {
 
   const std::vector<std::string>& problems() const { return problems_; }
 
+  // --- What the game places or deals itself, at play ---
+  // What a child must reach where the game puts it, not where the loaded scene has it: a slot hit
+  // by its rect, the drill on each junction point. The rules of need_reachable, for the areas (world
+  // rects) the game's check computes; `apart` false leaves out the covering, for one item at many places.
+  struct Placed {
+    const engine::SceneObject* at;
+    engine::Rect area;
+  };
+  void need_reachable_areas(const std::vector<Placed>& items, std::string_view type, std::string_view what,
+                            const engine::SceneObject* board = nullptr, bool apart = true);
+  // Records the game deals onto its items at play (a mineral, an atom), which have no object of
+  // their own: reported on `at`, each by its `name` ("_atoms entry 2 «O»"). Two records whose keys
+  // read the same are a guess, unless both are on one `side` (>= 0): two wrong atoms need not be told
+  // apart, a right one and a wrong one must.
+  struct ToldRecord {
+    std::string name;
+    std::string key;
+    int side = -1;
+  };
+  void need_distinct_records(const engine::SceneObject* at, const std::vector<ToldRecord>& records,
+                             std::string_view type, std::string_view by);
+  // For a game's own proofs of where things go: the 16:9 picture in world units, a board object's
+  // rect in the world (the picture without one), and whether a rect lies wholly inside another (to
+  // the half unit need_reachable allows).
+  static engine::Rect screen();
+  static engine::Rect board_rect(const engine::SceneObject* board);
+  static bool lies_inside(const engine::Rect& r, const engine::Rect& outer);
+
  private:
   std::string file_;
   std::vector<std::string> problems_;

@@ -24,6 +24,12 @@ constexpr float kArrival = 5;
 // The board picture's frame: the light field the atoms drift over lies this many pixels inside its edges.
 constexpr int kBoardFrame = 24;
 
+// Half the sides of the area a ball's centre keeps to on a background of those half sides.
+engine::Vec2 field_half(int half_w, int half_h, float radius) {
+  return {std::max(static_cast<float>(half_w - kBoardFrame) - radius, 0.0f),
+          std::max(static_cast<float>(half_h - kBoardFrame) - radius, 0.0f)};
+}
+
 }  // namespace
 
 void AtomImageController::start() {
@@ -57,9 +63,19 @@ float AtomImageController::Radius() const {
 // field: the bottom targets and a push-off stepped past the inner area would otherwise take it over
 // the frame or off the board.
 engine::Vec2 AtomImageController::OnBoard(engine::Vec2 p) const {
-  const float x = std::max(static_cast<float>(HalfW() - kBoardFrame) - Radius(), 0.0f);
-  const float y = std::max(static_cast<float>(HalfH() - kBoardFrame) - Radius(), 0.0f);
-  return {std::clamp(p.x, -x, x), std::clamp(p.y, -y, y)};
+  const engine::Vec2 half = field_half(HalfW(), HalfH(), Radius());
+  return {std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y)};
+}
+
+engine::Rect AtomImageController::CentreField() const {
+  int w = 0, h = 0;
+  if (const auto* back = _backImage ? _backImage->get_component<engine::SpriteRenderer>() : nullptr)
+    if (const auto& sprite = back->sprite()) {
+      w = sprite->texture_width();
+      h = sprite->texture_height();
+    }
+  const engine::Vec2 half = field_half(w / 2, h / 2, Radius());
+  return {-half.x, -half.y, 2 * half.x, 2 * half.y};
 }
 
 void AtomImageController::RandomePosition() {

@@ -33,6 +33,13 @@ class AtomImageController : public engine::Component {
   bool EstVybran() const { return _estVybran; }
   void EstVybran(bool value) { _estVybran = value; }
 
+  // The rectangle, in the parent's space, that the ball's centre keeps to (drawn from the scene as
+  // it is, before the game starts): the background's texture less its frame and the ball's radius.
+  // A side is empty (zero) where the ball does not fit, and every ball then runs on one line.
+  engine::Rect CentreField() const;
+  // The ball's radius: its circle collider's, or else half its picture's larger side.
+  float Radius() const;
+
   void start() override;
   void update() override;
   void on_trigger_enter(engine::Collider& other) override;
@@ -45,8 +52,6 @@ class AtomImageController : public engine::Component {
   // The background texture's width and height, halved by integer division.
   int HalfW() const;
   int HalfH() const;
-  // The ball's radius: its circle collider's, or else half its picture's larger side.
-  float Radius() const;
   // The point moved into the area where a ball centred on it lies wholly on the board's field.
   engine::Vec2 OnBoard(engine::Vec2 p) const;
 

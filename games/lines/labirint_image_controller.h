@@ -46,6 +46,8 @@ class LabirintImageController : public engine::Component {
   engine::SceneObject* pred_object() const { return _predObject; }
   bool est_dvig() const { return _estDvig; }
   engine::LineRenderer* line_renderer() const { return _lineRenderer; }
+  // What a step's time is made of (the step takes it / kStepRate seconds).
+  float line_draw_speed() const { return _lineDrawSpeed; }
 
   void start() override;
   void update() override;

@@ -1,18 +1,21 @@
 #include "games/lines/molekula_gaz_game_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/number_format.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "games/lines/atom_image_controller.h"
 #include "games/common/line.h"
+#include "games/lines/atom_image_controller.h"
 
 namespace vetrik {
 
@@ -21,6 +24,63 @@ namespace {
 constexpr const char* kType = "MolekulaGazGameController";
 
 AtomImageController& image(engine::SceneObject* picture) { return *picture->get_component<AtomImageController>(); }
+
+bool inside(const engine::Rect& r, const engine::Rect& outer) { return ContractReport::lies_inside(r, outer); }
+
+// Where the balls go, from the numbers that decide it. Each ball starts where the scene puts it and
+// then runs straight legs between points of its centre field (AtomImageController::CentreField:
+// random targets and push-offs are clamped to it), so, starting inside it, its centre never leaves
+// it, and the ball never leaves the field widened by its radius. That area must lie on the drawn
+// background, the board and the screen. Two balls that touch push each other off at once; they start
+// apart, which also shows that the field holds them all apart.
+void check_drift(const std::vector<engine::SceneObject*>& pictures, engine::SceneObject& game, ContractReport& report) {
+  std::vector<ContractReport::Placed> starts;
+  for (engine::SceneObject* p : pictures)
+    if (const auto* collider = p->get_component<engine::Collider>()) starts.push_back({p, collider->world_bounds()});
+  report.need_reachable_areas(starts, kType, "the atom", &game);
+  const engine::Rect board = ContractReport::board_rect(&game);
+  for (engine::SceneObject* p : pictures) {
+    const auto* atom = p->get_component<AtomImageController>();
+    engine::SceneObject* back = atom->BackImage();
+    const auto* back_renderer = back ? back->get_component<engine::SpriteRenderer>() : nullptr;
+    if (!back_renderer || !back_renderer->sprite() || !p->parent()) continue;
+    const engine::Rect field = atom->CentreField();
+    const float r = atom->Radius();
+    if (!(field.w > 0 && field.h > 0)) {
+      report.problem(p, kType,
+                     "the ball (radius " + engine::format_default(r) + ") does not fit on the field of " +
+                         back->path() + ": every ball would drift on one line over the others");
+      continue;
+    }
+    const engine::Vec2 at = p->local_position();
+    if (!inside({at.x, at.y, 0, 0}, field)) {
+      report.problem(
+          p, kType,
+          "starts off its field on " + back->path() + ": its first leg would carry it over the board's frame");
+      continue;
+    }
+    const engine::Rect ball_area{field.x - r, field.y - r, field.w + 2 * r, field.h + 2 * r};
+    const engine::Rect world = engine::transformed_bounds(p->parent()->world_matrix(), ball_area);
+    const auto corners = back_renderer->world_corners();
+    engine::Rect drawn{corners[0].x, corners[0].y, 0, 0};
+    float right = corners[0].x, top = corners[0].y;
+    for (const engine::Vec2& c : corners) {
+      drawn.x = std::min(drawn.x, c.x);
+      drawn.y = std::min(drawn.y, c.y);
+      right = std::max(right, c.x);
+      top = std::max(top, c.y);
+    }
+    drawn.w = right - drawn.x;
+    drawn.h = top - drawn.y;
+    if (!inside(world, drawn))
+      report.problem(
+          p, kType,
+          "drifts beyond " + back->path() + " as it is drawn: the atoms' parent must sit at its centre, at its scale");
+    else if (!inside(world, board) || !inside(world, ContractReport::screen()))
+      report.problem(p, kType,
+                     "drifts beyond the board " + game.path() + " or the screen: the child could not reach it there");
+  }
+}
 
 }  // namespace
 
@@ -185,10 +245,24 @@ void MolekulaGazGameController::check_contract(engine::Scene& scene, ContractRep
   for (MolekulaGazGameController* game : scene.components_of<MolekulaGazGameController>(true)) {
     engine::SceneObject& o = game->object();
     int central = 0, partners = 0, wrong = 0;
+    // The child tells the right atoms from the wrong ones and the central one from its partners:
+    // atoms of two such sides must differ in picture and in letter (two wrong ones may be alike).
+    std::vector<ContractReport::ToldRecord> pictures_told;
+    std::vector<ContractReport::ToldRecord> letters_told;
     for (std::size_t k = 0; k < game->_atoms.size(); ++k) {
       const vetrik::Atom& atom = game->_atoms[k];
+      const std::string entry = "_atoms entry " + std::to_string(k) + " \"" + atom.Text() + "\"";
+      const int side = !atom.EstPrav() ? 0 : atom.EstOsnovnoy() ? 2 : 1;
       if (!atom.Image())
         report.problem(&o, kType, "atom " + std::to_string(k) + " \"" + atom.Text() + "\" has no _image");
+      else
+        pictures_told.push_back({entry, atom.Image()->path(), side});
+      letters_told.push_back({entry, atom.Text(), side});
+      if (!atom.EstPrav() && atom.EstOsnovnoy())
+        report.problem(&o, kType,
+                       entry +
+                           " is a wrong atom marked central (_estOsnovnoy): a line from the central atom "
+                           "to it would be neither right nor a mistake");
       if (!atom.EstPrav())
         ++wrong;
       else if (atom.EstOsnovnoy())
@@ -196,15 +270,24 @@ void MolekulaGazGameController::check_contract(engine::Scene& scene, ContractRep
       else
         ++partners;
     }
+    report.need_distinct_records(&o, pictures_told, kType, "picture");
+    report.need_distinct_records(&o, letters_told, kType, "letter");
     if (central != 1)
       report.problem(&o, kType, "has " + std::to_string(central) +
                                     " central right atoms: the molecule needs exactly one to link the others to");
     if (partners == 0) report.problem(&o, kType, "has no right partner atom: no right link can be made");
-    std::vector<engine::SceneObject*> pictures;
+    std::vector<engine::SceneObject*> tagged;
     o.visit([&](engine::SceneObject& p) {
-      if (p.compare_tag(kTagAtomImage)) pictures.push_back(&p);
+      if (p.compare_tag(kTagAtomImage)) tagged.push_back(&p);
       return true;
     });
+    // The deal takes only the pictures that show while the game runs.
+    std::vector<engine::SceneObject*> pictures;
+    for (engine::SceneObject* p : tagged) {
+      bool shown = p->get_component<AtomImageController>() != nullptr;
+      for (const engine::SceneObject* q = p; shown && q && q != &o; q = q->parent()) shown = q->active_self();
+      if (shown) pictures.push_back(p);
+    }
     const int needed = central + kPartnerPictures * partners;
     if (static_cast<int>(pictures.size()) < needed)
       report.problem(&o, kType, "has " + std::to_string(pictures.size()) + " atom pictures for right atoms that need " +
@@ -212,11 +295,25 @@ void MolekulaGazGameController::check_contract(engine::Scene& scene, ContractRep
     if (static_cast<int>(pictures.size()) > kRightPictures && wrong == 0)
       report.problem(&o, kType, "has " + std::to_string(pictures.size()) +
                                     " atom pictures and no wrong atom to show on those the molecule leaves free");
-    if (game->_countEndGame > kPartnerPictures * partners && partners > 0)
-      report.problem(&o, kType, "needs " + std::to_string(game->_countEndGame) + " right links to win but has " +
-                                    std::to_string(kPartnerPictures * partners) + " partner pictures");
+    // The right links a board offers: one for each partner picture the deal fills, in its order.
+    int free = static_cast<int>(pictures.size());
+    int partner_pictures = 0;
+    for (const vetrik::Atom& atom : game->_atoms) {
+      if (!atom.EstPrav()) continue;
+      const int taken = std::min(atom.EstOsnovnoy() ? 1 : kPartnerPictures, free);
+      free -= taken;
+      if (!atom.EstOsnovnoy()) partner_pictures += taken;
+    }
+    if (game->_countEndGame <= 0)
+      report.problem(&o, kType,
+                     "_countEndGame is " + std::to_string(game->_countEndGame) +
+                         ": the win is counted after each right link, so it would never come");
+    else if (game->_countEndGame > partner_pictures && partners > 0)
+      report.problem(&o, kType,
+                     "needs " + std::to_string(game->_countEndGame) + " right links to win but has " +
+                         std::to_string(partner_pictures) + " partner pictures");
     if (!game->_ramkaGO) report.problem(&o, kType, "_ramkaGO is not set: the key frame cannot be shown");
-    for (engine::SceneObject* p : pictures) {
+    for (engine::SceneObject* p : tagged) {
       report.need_component<engine::SpriteRenderer>(*p, kType, "SpriteRenderer");
       if (auto* collider = report.need_component<engine::CircleCollider>(*p, kType, "CircleCollider"))
         if (!collider->is_trigger())
@@ -233,6 +330,7 @@ void MolekulaGazGameController::check_contract(engine::Scene& scene, ContractRep
                                      std::to_string(back_renderer->sorting_order()) + " and would hide the link lines (" +
                                      std::to_string(kLineSortingOrder) + ")");
     }
+    check_drift(pictures, o, report);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "games/lines/polez_iskop_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -28,6 +29,13 @@ constexpr int kFromPicture = 2;
 constexpr float kFocusMargin = 24;
 
 TextJustified* caption_label(engine::SceneObject& slot) { return slot.get_component_in_children<TextJustified>(true); }
+
+// Whether the object shows while the game's object does: its own flag and those up to the game are set.
+bool shown_in(const engine::SceneObject& o, const engine::SceneObject& game) {
+  for (const engine::SceneObject* p = &o; p && p != &game; p = p->parent())
+    if (!p->active_self()) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -238,20 +246,23 @@ void PolezIskopController::check_contract(engine::Scene& scene, ContractReport& 
     if (records < pictures)
       report.problem(&o, kType, "has " + std::to_string(records) + " mineral records for " + std::to_string(pictures) +
                                     " picture slots: some pictures would get no mineral");
-    std::set<std::string> names;
-    std::set<std::string> images;
+    // Any of the records may be dealt beside any other, so all must differ, as a child reads and sees them.
+    std::vector<ContractReport::ToldRecord> names;
+    std::vector<ContractReport::ToldRecord> images;
     for (std::size_t k = 0; k < records; ++k) {
       const PolezIskop& r = game->_polezIskopList[k];
       const std::string entry = "_polezIskopList entry " + std::to_string(k) + " \"" + r.Text() + "\"";
       if (r.Text().empty())
         report.problem(&o, kType, "_polezIskopList entry " + std::to_string(k) + " has no _text: its picture would have no caption");
-      else if (!names.insert(r.Text()).second)
-        report.problem(&o, kType, entry + " has the name of another record: two captions would fit one picture");
+      else
+        names.push_back({entry, r.Text()});
       if (!r.Image())
         report.problem(&o, kType, entry + " has no _image: its caption would have no picture");
-      else if (!images.insert(r.Image()->path()).second)
-        report.problem(&o, kType, entry + " shows " + r.Image()->path() + " again: two pictures would look alike");
+      else
+        images.push_back({entry, r.Image()->path()});
     }
+    report.need_distinct_records(&o, names, kType, "name");
+    report.need_distinct_records(&o, images, kType, "picture");
     std::set<engine::SceneObject*> seen;
     const auto check_slot = [&](const char* field, std::size_t k, engine::SceneObject* slot, bool picture) {
       if (!slot) {
@@ -272,6 +283,26 @@ void PolezIskopController::check_contract(engine::Scene& scene, ContractReport& 
     };
     for (std::size_t k = 0; k < pictures; ++k) check_slot("_polezIskopImages", k, game->_polezIskopImages[k], true);
     for (std::size_t k = 0; k < captions; ++k) check_slot("_polezIskopTextes", k, game->_polezIskopTextes[k], false);
+    // A press reaches a slot through its rect, as SlotAt measures it; one covering another, or off
+    // the board, leaves a pair that no line can link.
+    std::vector<ContractReport::Placed> areas;
+    std::set<const engine::SceneObject*> placed;
+    for (auto* slots : {&game->_polezIskopImages, &game->_polezIskopTextes})
+      for (engine::SceneObject* slot : *slots) {
+        // A slot without a rect with a size, or listed twice, is reported above.
+        if (!slot || !slot->has_rect() || !(slot->rect_size().x > 0 && slot->rect_size().y > 0)) continue;
+        if (!placed.insert(slot).second) continue;
+        const engine::Vec2 c = slot->world_position();
+        const engine::Vec2 half{HalfWidth(*slot), slot->rect_size().y * std::fabs(slot->lossy_scale().y) / 2};
+        areas.push_back({slot, {c.x - std::fabs(half.x), c.y - half.y, 2 * std::fabs(half.x), 2 * half.y}});
+        // Every slot is dealt a pair, but a hidden one takes no line: its pair could never be linked.
+        if (!shown_in(*slot, o))
+          report.problem(slot, kType,
+                         "is hidden (active: false) while the game runs: the pair dealt onto it could never be linked");
+        else if (const TextJustified* label = caption_label(*slot); label && !shown_in(label->object(), o))
+          report.problem(slot, kType, "has its name's label hidden (active: false): the child could not read the name");
+      }
+    report.need_reachable_areas(areas, kType, "the slot", &o);
   }
 }
 

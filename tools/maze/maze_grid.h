@@ -1,7 +1,8 @@
 #pragma once
 // A maze drawn as text, the one source of both its junction graph and its picture. Junction points
-// sit on every second column of every second line: 'o' a point, 'S' the start, 'E' an exit, ' ' solid
-// rock. Between two points a '-' (on their line) or a '|' (on the line between) is a corridor.
+// sit on every second column of every second line: 'o' a point, 'S' the start, 'E' the exit, ' ' solid
+// rock. Between two points a '-' (on their line) or a '|' (on the line between) is a corridor. Lines
+// starting with '#' are comments; spaces at the end of a line are nothing.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ struct Point {
   int row = 0;
   int col = 0;
   char kind = 'o';
+  // Where it stands in the text, counted from 1 with the comments: what a refusal names.
+  int line = 0;
+  int column = 0;
   // The neighbours along corridors: left, up, right, down (false where rock).
   bool way[4] = {false, false, false, false};
 };
@@ -19,6 +23,8 @@ struct Grid {
   int rows = 0;
   int cols = 0;
   std::vector<Point> points;
+  // The number in the text (from 1, comments counted) of each of the maze's lines in turn.
+  std::vector<int> source_lines;
   // The point at (row, col), or nullptr where the rock is solid.
   const Point* at(int row, int col) const;
 };
@@ -43,5 +49,17 @@ std::string point_name(const Grid& grid, const Point& p);
 // Reads the text; on a fault (a corridor with no point at one end, a stray character, no start or
 // more than one) returns false with the line and column in `error`.
 bool parse_grid(const std::string& text, Grid& grid, std::string& error);
+
+// The area the maze's picture is shown on, in world units: the maze panel's rect.
+struct Board {
+  float width = 0;
+  float height = 0;
+};
+
+// Whether a child can play the maze: its picture fits on the board, it has exactly one exit (the
+// game wins at one point only, so a second one would show gas that wins nothing), and every point,
+// the exit with them, is joined by corridors to the start. False with the line and column in
+// `error` otherwise.
+bool check_playable(const Grid& grid, const Board& board, std::string& error);
 
 }  // namespace maze

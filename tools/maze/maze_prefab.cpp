@@ -16,7 +16,10 @@ std::string places_prefab(const Grid& g, const std::string& source_name) {
     s << "    - name: " << point_name(g, p) << "\n";
     s << "      tag: PlaceLab\n";
     s << "      position: [" << l.world_x(g, p.col) << ", " << l.world_y(g, p.row) << "]\n";
-    s << "      components:\n        - LabirintPlaceController:\n            _puti:";
+    s << "      components:\n        - LabirintPlaceController:\n";
+    // The picture draws the gas at the exit: the check holds the game's exit to it.
+    if (p.kind == 'E') s << "            _estGaz: true\n";
+    s << "            _puti:";
     bool any = false;
     for (int d = 0; d < 4; ++d) {
       if (!p.way[d]) continue;

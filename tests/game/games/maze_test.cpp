@@ -307,7 +307,9 @@ TEST_F(MazeTest, ThePictureShowsExactlyTheJunctionGraphAndTheExitCanBeReached) {
   EXPECT_FALSE(mp::shortest_way(start(), game().image_place_end()).empty());
 }
 
-// Each fault is reported in level 1, at the object that holds it.
+// Each fault is reported in level 1, at the object that holds it: a graph the drill cannot walk,
+// an exit that is not the gas, a drill too slow for the clock or standing still, points the child
+// cannot see or reach.
 TEST(MazeContent, BrokenMazesAreReported) {
   const std::string panel = "prefabs/maze_panel.yaml";
   const std::string places = "prefabs/maze_places.yaml";
@@ -338,8 +340,58 @@ TEST(MazeContent, BrokenMazesAreReported) {
        "junction point tagged PlaceLab"},
       {"no maze", {{panel, "\n          - {_imageLabirint: pictures/games/maze/rock_maze.svg, _endPlace: Maze/Places/Exit1}", " []"}},
        game + "has no maze"},
+      // The drill's corner next to the gas is a dead end: winning there, short of the gas drawn.
+      {"an exit where the picture shows no gas", {{panel, "_endPlace: Maze/Places/Exit1", "_endPlace: Maze/Places/P4_7"}},
+       game + "the exit of maze 0 is \"P4_7\", where the picture shows no gas"},
+      // The points as a maze text with two exits would make them, had the tool not refused it.
+      {"a second gas that wins nothing",
+       {{places, "name: P4_7\n      tag: PlaceLab\n      position: [450, -195]\n      components:\n        - LabirintPlaceController:\n",
+         "name: P4_7\n      tag: PlaceLab\n      position: [450, -195]\n      components:\n        - LabirintPlaceController:\n"
+         "            _estGaz: true\n"}},
+       point + "P4_7 [LabirintGameController]: shows the gas (_estGaz) but is no maze's exit: reaching it would win nothing"},
+      {"a second maze whose exit is the start",
+       {{panel, "_endPlace: Maze/Places/Exit1}", "_endPlace: Maze/Places/Exit1}\n          - {_imageLabirint: pictures/games/maze/rock_maze.svg, _endPlace: Maze/Places/Start}"}},
+       game + "the exit of maze 1 is \"Start\", where the picture shows no gas"},
+      {"a drill that stands still", {{panel, "{_origin: ../Places/Start,", "{_lineDrawSpeed: -6, _origin: ../Places/Start,"}},
+       "/LabirintGame/Maze/LabImage [LabirintGameController]: the drill's _lineDrawSpeed is -6"},
+      {"a drill with no step time", {{panel, "{_origin: ../Places/Start,", "{_lineDrawSpeed: 0, _origin: ../Places/Start,"}},
+       "/LabirintGame/Maze/LabImage [LabirintGameController]: the drill's _lineDrawSpeed is 0"},
+      // 6 s a step: the 17 steps of the shortest way and its 4 stops take 106 s of the minute.
+      {"a drill too slow for the clock", {{panel, "{_origin: ../Places/Start,", "{_lineDrawSpeed: 150, _origin: ../Places/Start,"}},
+       game + "the shortest way to the exit of maze 0 takes 106 s at the drill's pace (6 s a step, 1 s to choose at each "
+              "stop), more than the 60 s on the clock"},
+      {"a drill no finger can catch", {{panel, "CircleCollider: {_radius: 70", "CircleCollider: {_radius: 0"}},
+       point + "Start [LabirintGameController]: the drill on this junction point has no size"},
+      // The top line of points under the shell's clock and buttons, which take the taps there.
+      {"the maze moved up off the board", {{panel, "    - name: Maze\n", "    - name: Maze\n      position: [0, 150]\n"}},
+       point + "P0_8 [LabirintGameController]: the drill on this junction point lies beyond the board /LabirintGame"},
+      {"the panel moved down off the screen", {{"scenes/level1.yaml", "position: [0, -40]", "position: [0, -200]"}},
+       point + "Exit1 [LabirintGameController]: the drill on this junction point lies beyond the picture's edge"},
+      {"the picture moved off the points",
+       {{panel, "        - name: LabirintImage\n", "        - name: LabirintImage\n          position: [0, 200]\n"}},
+       point + "P5_0 [LabirintGameController]: lies off the picture of maze 0: the drill would stand on no tunnel"},
   };
   game_test::expect_reported(VETRIK_CONTENT_DIR, cases);
+}
+
+// A maze far larger than any board holds is not walked point against point: the check says it could
+// not decide, and returns.
+TEST(MazeContent, AMazeTooLargeToProveIsLeftUndecided) {
+  game_test::ContentCopy content(VETRIK_CONTENT_DIR);
+  std::string crowd = "- prefab: prefabs/maze_places.yaml\n        - name: Crowd\n          children:\n";
+  for (int k = 0; k < 1000; ++k)
+    crowd += "            - {name: C" + std::to_string(k) + ", tag: PlaceLab, position: [" + std::to_string(k) +
+             ", 500], components: [{LabirintPlaceController: {_puti: []}}]}\n";
+  crowd.pop_back();
+  ASSERT_TRUE(content.apply({"prefabs/maze_panel.yaml", "- prefab: prefabs/maze_places.yaml", crowd}));
+  const std::vector<std::string> problems = content.problems();
+  std::vector<std::string> maze;
+  for (const std::string& p : problems)
+    if (p.find("[LabirintGameController]") != std::string::npos) maze.push_back(p);
+  ASSERT_EQ(maze.size(), 1u) << game_test::joined(maze);
+  EXPECT_EQ(maze[0],
+            "scenes/level1.yaml: /LabirintGame [LabirintGameController]: could not decide within the check's bound "
+            "whether its 1054 junction points (more than 1000) make a maze a child can finish");
 }
 
 }  // namespace

@@ -312,8 +312,11 @@ TEST_F(MineralsShortTest, FewerMineralsThanPicturesDealTheirPairsAndAreWonOnThem
   EXPECT_EQ(game().CurrLines(), 5);
 }
 
+// Minerals that do not pair one to one, names or pictures a child cannot tell apart, and slots a
+// press cannot reach, so that a pair dealt onto them could never be linked.
 TEST(MineralsContractTest, MineralsThatDoNotPairOneToOneOrLackTheirCaptionAreReported) {
   const std::string game = "[PolezIskopController]: ";
+  const std::string panel = "prefabs/minerals_panel.yaml";
   const std::vector<game_test::BrokenContent> cases = {
       {"fewer minerals than pictures",
        {{kLevel, kSaltRecord, ""}},
@@ -326,13 +329,17 @@ TEST(MineralsContractTest, MineralsThatDoNotPairOneToOneOrLackTheirCaptionAreRep
        "_polezIskopList entry 5 has no _text: its picture would have no caption"},
       {"two minerals with one name",
        {{kLevel, "_text: \"Соль\"", "_text: \"Торф\""}},
-       "_polezIskopList entry 5 \"Торф\" has the name of another record"},
+       "_polezIskopList entry 5 \"Торф\" has the same name as _polezIskopList entry 3 \"Торф\" («Торф»): a child cannot "
+       "tell them apart"},
+      {"two names that read alike", {{kLevel, "_text: \"Соль\"", "_text: \"железная  руда\""}},
+       "_polezIskopList entry 5 \"железная  руда\" has the same name as _polezIskopList entry 4 \"Железная руда\""},
       {"a mineral without its picture",
        {{kLevel, "_image: pictures/games/minerals/salt.svg", "_image: ~"}},
        "_polezIskopList entry 5 \"Соль\" has no _image"},
       {"two minerals with one picture",
        {{kLevel, "_image: pictures/games/minerals/salt.svg", "_image: pictures/games/minerals/peat.svg"}},
-       "shows pictures/games/minerals/peat.svg again"},
+       "_polezIskopList entry 5 \"Соль\" has the same picture as _polezIskopList entry 3 \"Торф\" "
+       "(«pictures/games/minerals/peat.svg»)"},
       {"a caption slot listed twice",
        {{"prefabs/minerals_panel.yaml", ", Captions/Caption6]", ", Captions/Caption5]"}},
        "_polezIskopTextes entry 5 /PolezIskopGame/Captions/Caption5 is listed twice"},
@@ -344,6 +351,16 @@ TEST(MineralsContractTest, MineralsThatDoNotPairOneToOneOrLackTheirCaptionAreRep
        {{"prefabs/minerals_panel.yaml", "prefab: prefabs/kit/text/question.yaml", "prefab: prefabs/kit/text/label.yaml"},
         {"prefabs/minerals_panel.yaml", "components: {TextJustified: {_fontSize: 42}}", "components: {Text: {_fontSize: 42}}"}},
        "/PolezIskopGame/Captions/Caption1 [PolezIskopController]: needs a TextJustified"},
+      // Plates taller than the rows they stand in: a press on the shared part starts only the upper one.
+      {"picture slots covering each other", {{panel, "rect: {size: [220, 130]}", "rect: {size: [220, 200]}"}},
+       "/PolezIskopGame/Pictures/Picture2 [PolezIskopController]: the slot covers /PolezIskopGame/Pictures/Picture1"},
+      // All but a strip of each name's plate beyond the screen's right edge.
+      {"the names' column off the screen", {{panel, "origin: [400, -10]", "origin: [1200, -10]"}},
+       "/PolezIskopGame/Captions/Caption1 [PolezIskopController]: the slot lies beyond the picture's edge"},
+      {"the names hidden", {{panel, "              rect: {size: [420, 110]}\n", "              active: false\n              rect: {size: [420, 110]}\n"}},
+       "/PolezIskopGame/Captions/Caption1 [PolezIskopController]: is hidden (active: false) while the game runs"},
+      {"the names' labels hidden", {{panel, "                  name: Text\n", "                  name: Text\n                  active: false\n"}},
+       "/PolezIskopGame/Captions/Caption1 [PolezIskopController]: has its name's label hidden"},
   };
   game_test::expect_reported(VETRIK_SOURCE_DIR "/content", cases);
 }

@@ -408,6 +408,8 @@ TEST_F(AtomMotionTest, TwoAtomsOnOneSpotEachTakeANewRandomLeg) {
   }
 }
 
+// Molecules that cannot be built or are built at once, atoms a child cannot tell apart, and balls
+// that start on one another or drift where the child cannot see or reach them.
 TEST(MoleculeContent, BadMoleculesAreReported) {
   const std::string level = "scenes/level2.yaml";
   const std::string carbon = "{_image: pictures/games/molecule/atom_carbon.svg, _estPrav: true, _estOsnovnoy: true, _text: \"C\"}";
@@ -431,6 +433,28 @@ TEST(MoleculeContent, BadMoleculesAreReported) {
           {"a board over the lines", {{panel, "_sortingOrder: -2", "_sortingOrder: 0"}}, "would hide the link lines"},
           {"a ball without its letter", {{panel, "name: Text\n", "name: Letter\n"}}, "needs a child \"Text\""},
           {"no key frame", {{panel, ", _ramkaGO: Ramka", ""}}, "_ramkaGO is not set: the key frame cannot be shown"},
+          {"no links to win", {{level, "_nextPanelGO: /NumbersDialoguePanel\n", "_nextPanelGO: /NumbersDialoguePanel\n        _countEndGame: 0\n"}},
+           "_countEndGame is 0: the win is counted after each right link, so it would never come"},
+          {"more links to win than hydrogens", {{level, "_nextPanelGO: /NumbersDialoguePanel\n", "_nextPanelGO: /NumbersDialoguePanel\n        _countEndGame: 5\n"}},
+           "needs 5 right links to win but has 4 partner pictures"},
+          // Four balls: the carbon takes one, and three hydrogens are dealt for the four links to win.
+          {"more links to win than the balls hold",
+           {{panel, "rows: 3", "rows: 1"}, {panel, "columns: 3", "columns: 4"}, {panel, "spacing: [480, 250]", "spacing: [300, 250]"}},
+           "needs 4 right links to win but has 3 partner pictures"},
+          {"a wrong atom drawn as hydrogen", {{level, "atom_oxygen.svg", "atom_hydrogen.svg"}},
+           "_atoms entry 2 \"O\" has the same picture as _atoms entry 1 \"H\""},
+          {"a wrong atom marked central", {{level, "atom_oxygen.svg, _text: \"O\"}", "atom_oxygen.svg, _estOsnovnoy: true, _text: \"O\"}"}},
+           "_atoms entry 2 \"O\" is a wrong atom marked central (_estOsnovnoy)"},
+          {"chlorine lettered as carbon", {{level, "_text: \"Cl\"", "_text: \"C\""}},
+           "_atoms entry 5 \"C\" has the same letter as _atoms entry 0 \"C\" («C»): a child cannot tell them apart"},
+          // The field left for the balls' centres is a point: all nine stay on it, the top one alone reachable.
+          {"the key frame's picture as the board", {{panel, "_sprite: pictures/games/molecule/board.svg", "_sprite: pictures/games/molecule/frame.svg"}},
+           "/MolekulaGazGame/Atoms/Atom1 [MolekulaGazGameController]: the ball (radius 72) does not fit on the field of "
+           "/MolekulaGazGame/BackImage"},
+          // The balls' field reaches up under the shell's clock and buttons, which take the taps there.
+          {"the balls' layer off the board's centre",
+           {{panel, "    - name: Atoms\n", "    - name: Atoms\n      position: [0, 200]\n"}},
+           "/MolekulaGazGame/Atoms/Atom1 [MolekulaGazGameController]: drifts beyond /MolekulaGazGame/BackImage as it is drawn"},
       });
 }
 
