@@ -10,12 +10,12 @@ namespace {
 
 bool attribute(std::string_view tag, std::string_view name, std::string& value) {
   for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    const std::size_t eq = at + name.size();
-    if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\t' && tag[at - 1] != '\n') || tag.substr(eq, 2) != "=\"")
+    const std::size_t value_at = at + name.size();
+    if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\t' && tag[at - 1] != '\n') || tag.substr(value_at, 2) != "=\"")
       continue;
-    const std::size_t end = tag.find('"', eq + 2);
+    const std::size_t end = tag.find('"', value_at + 2);
     if (end == std::string_view::npos) return false;
-    value = std::string(tag.substr(eq + 2, end - eq - 2));
+    value = std::string(tag.substr(value_at + 2, end - value_at - 2));
     return true;
   }
   return false;
