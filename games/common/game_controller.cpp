@@ -37,7 +37,8 @@ void check_shown_while_played(engine::SceneObject& o, const engine::AnimatorStat
   std::vector<ContractReport::Played> played;
   for (const engine::AnimatorState* s : states)
     if (s->clip)
-      played.push_back({s->clip.get(), "the state \"" + s->name + "\" of " + controller.path() + " (" + s->clip->path() + ")"});
+      played.push_back(
+          {s->clip.get(), "the state \"" + s->name + "\" of " + controller.path() + " (" + s->clip->path() + ")"});
   report.need_seen_after(o, kType, played, "the panel", " while the game is played");
 }
 

@@ -127,8 +127,8 @@ void check_card_clip(engine::SceneObject& o, const char* name, ContractReport& r
     if (!turns_the_card(e)) continue;
     if (e.time > clip.length)
       report.problem(&o, kType,
-                     clip_named(name) + " turns the card at " + engine::format_default(e.time) + " s, after its end at " +
-                         engine::format_default(clip.length) + " s: that turn never comes");
+                     clip_named(name) + " turns the card at " + engine::format_default(e.time) +
+                         " s, after its end at " + engine::format_default(clip.length) + " s: that turn never comes");
     else
       turns.push_back(e.time);
   }
@@ -140,8 +140,9 @@ void check_card_clip(engine::SceneObject& o, const char* name, ContractReport& r
   else if (opening && n == 0)
     report.problem(&o, kType, clip_named(name) + " never turns the card up: the child has no pictures to remember");
   else if (opening && turns[1] - turns[0] < kShortestPeek)
-    report.problem(&o, kType, clip_named(name) + " shows the card's picture for " +
-                                  engine::format_default(turns[1] - turns[0]) + " s: too short for a child to remember it");
+    report.problem(&o, kType,
+                   clip_named(name) + " shows the card's picture for " + engine::format_default(turns[1] - turns[0]) +
+                       " s: too short for a child to remember it");
   else if (!opening && n != 1)
     report.problem(&o, kType, clip_named(name) + " calls setImageCard " + std::to_string(n) +
                                   " times; it must turn the card once");
