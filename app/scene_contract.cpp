@@ -4,15 +4,18 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <cmath>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/curve_sampler.h"
 #include "engine/core/number_format.h"
 #include "engine/data/type_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raycast_target.h"
+#include "engine/render/transparency_group.h"
 
 namespace vetrik {
 
@@ -443,6 +446,67 @@ void ContractReport::need_distinct_records(const engine::SceneObject* at, const 
             records[k].name + " has the same " + std::string(by) + " as " + records[alike].name + " («" +
                 records[k].key + "»): a child cannot tell them apart");
   }
+}
+
+// --- What clips leave on show ---
+
+namespace {
+
+// A scale this near 0 draws the object as a line at most.
+constexpr float kFlat = 0.01f;
+
+}  // namespace
+
+void ContractReport::need_seen_after(engine::SceneObject& o, std::string_view type, const std::vector<Played>& clips,
+                                     std::string_view what, std::string_view when) {
+  struct Held {
+    float value;
+    const Played* by;  // nullptr: the loaded value
+  };
+  // A group alpha curve acts only on a transparency group.
+  const auto* group = o.get_component<engine::TransparencyGroup>();
+  Held alpha{group ? group->alpha() : 1.0f, nullptr};
+  Held scale_x{o.local_scale().x, nullptr};
+  Held scale_y{o.local_scale().y, nullptr};
+  for (const Played& p : clips) {
+    if (!p.clip) continue;
+    for (const engine::AnimationCurve& c : p.clip->curves) {
+      if (!c.path.empty() || c.keys.empty()) continue;
+      Held* held = c.property == engine::CurveProperty::GroupAlpha ? (group ? &alpha : nullptr)
+                   : c.property == engine::CurveProperty::ScaleX   ? &scale_x
+                   : c.property == engine::CurveProperty::ScaleY   ? &scale_y
+                                                                   : nullptr;
+      if (held) *held = {engine::sample_curve(c, p.clip->length), &p};
+    }
+  }
+  const auto source = [](const Held& h, const char* field) {
+    return h.by ? h.by->by : "no clip sets its " + std::string(field) + ", and its loaded one";
+  };
+  if (alpha.value < 1.0f - 1e-4f)
+    problem(&o, type,
+            source(alpha, "group alpha") + " leaves " + std::string(what) + " see-through (group alpha " +
+                engine::format_default(alpha.value) + ")" + std::string(when));
+  for (const auto& [held, field] : {std::pair{&scale_x, "scale.x"}, std::pair{&scale_y, "scale.y"}})
+    if (std::abs(held->value) < kFlat)
+      problem(&o, type,
+              source(*held, field) + " leaves " + std::string(what) + " flat (" + field + " " +
+                  engine::format_default(held->value) + "), so it is not seen" + std::string(when));
+}
+
+std::vector<const engine::AnimatorState*> ContractReport::states_from(const engine::AnimatorController& controller,
+                                                                      const engine::AnimatorState& state) {
+  std::vector<const engine::AnimatorState*> out;
+  // Each state once: the walk ends within as many steps as the controller has states.
+  for (const engine::AnimatorState* s = &state; s && std::find(out.begin(), out.end(), s) == out.end();) {
+    out.push_back(s);
+    if (s->clip && (s->speed <= 0 || never_ends(*s->clip))) break;
+    const engine::AnimatorState* next = nullptr;
+    // As the animator takes them: the first transition without a trigger from this state to a known one.
+    for (const engine::AnimatorTransition& t : controller.transitions)
+      if (t.trigger.empty() && t.from == s->name && (next = controller.state(t.to))) break;
+    s = next;
+  }
+  return out;
 }
 
 }  // namespace vetrik

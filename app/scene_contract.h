@@ -13,6 +13,8 @@
 
 namespace engine {
 class Animation;
+class AnimationClip;
+class AnimatorController;
 struct AnimatorState;
 }  // namespace engine
 
@@ -122,6 +124,23 @@ class ContractReport {
   static engine::Rect screen();
   static engine::Rect board_rect(const engine::SceneObject* board);
   static bool lies_inside(const engine::Rect& r, const engine::Rect& outer);
+  // --- What clips leave on show ---
+  // The object is seen once these clips have played in turn: each leaves its curves on the object
+  // itself at their values at the clip's end, and what none of them drives keeps the value it had
+  // (its loaded transparency group alpha and scale). Reported when they leave it see-through (group
+  // alpha below 1) or flat (a scale of 0): `what` names what is not seen ("the panel") and `when`
+  // ends the sentence (" while the game is played", or "").
+  struct Played {
+    const engine::AnimationClip* clip;
+    std::string by;  // the clip as the report names it ("the state \"Shown\" (clips/...)")
+  };
+  void need_seen_after(engine::SceneObject& o, std::string_view type, const std::vector<Played>& clips,
+                       std::string_view what, std::string_view when);
+  // The state and the states the animator goes on to by itself as each clip ends, in order, up to
+  // the one it rests in (no transition without a trigger, a clip that never ends, or a state seen
+  // before): the clips that decide its pose until the next trigger.
+  static std::vector<const engine::AnimatorState*> states_from(const engine::AnimatorController& controller,
+                                                               const engine::AnimatorState& state);
 
  private:
   std::string file_;

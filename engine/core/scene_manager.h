@@ -25,6 +25,8 @@ class SceneManager {
   void set_build_list(std::vector<std::string> entries) { build_list_ = std::move(entries); }
   const std::vector<std::string>& build_list() const { return build_list_; }
   void set_loader(Loader loader) { loader_ = std::move(loader); }
+  // The loader set, for one that builds on it.
+  const Loader& loader() const { return loader_; }
   void set_error_sink(ErrorSink sink) { error_sink_ = std::move(sink); }
   // Says a fault of the content met while playing, which the game steps over (the sink: stderr).
   void warn(const std::string& message) {

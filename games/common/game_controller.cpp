@@ -1,5 +1,8 @@
 #include "games/common/game_controller.h"
 
+#include <string>
+#include <vector>
+
 #include "app/application_controller.h"
 #include "app/audio_controller.h"
 #include "app/scene_contract.h"
@@ -21,6 +24,23 @@ constexpr float kClosingTime = 1.0f;
 constexpr float kReactionTime = 1.0f;
 // A win's moment: the finished board, Vetrik cheering and the fanfare, before the closing starts.
 constexpr float kWinMoment = 1.0f;
+
+// The panel as the child sees it from its opening on, until "End": the pose of the animator's
+// resting state before "Start" (what its opening does not drive keeps it), then of the opening and
+// the states it goes on to by itself.
+void check_shown_while_played(engine::SceneObject& o, const engine::AnimatorState& opening, ContractReport& report) {
+  const engine::AnimatorController& controller = *o.get_component<engine::Animator>()->controller();
+  std::vector<const engine::AnimatorState*> states;
+  if (const engine::AnimatorState* before = controller.state(controller.default_state))
+    states = ContractReport::states_from(controller, *before);
+  for (const engine::AnimatorState* s : ContractReport::states_from(controller, opening)) states.push_back(s);
+  std::vector<ContractReport::Played> played;
+  for (const engine::AnimatorState* s : states)
+    if (s->clip)
+      played.push_back(
+          {s->clip.get(), "the state \"" + s->name + "\" of " + controller.path() + " (" + s->clip->path() + ")"});
+  report.need_seen_after(o, kType, played, "the panel", " while the game is played");
+}
 
 }  // namespace
 
@@ -216,8 +236,10 @@ void GameController::check_contract(engine::Scene& scene, ContractReport& report
     engine::SceneObject& o = game->object();
     if (report.need_component<engine::Animator>(o, kType, "Animator")) {
       // The rules open, and the next panel comes, when these waits are over, whatever still plays.
-      if (const auto* opening = report.need_trigger(o, kType, "Start"))
+      if (const auto* opening = report.need_trigger(o, kType, "Start")) {
         report.need_state_within(o, kType, *opening, kOpeningTime, "the game's start");
+        check_shown_while_played(o, *opening, report);
+      }
       if (const auto* closing = report.need_trigger(o, kType, "End"))
         report.need_state_within(o, kType, *closing, kClosingTime, "the game's end");
     }

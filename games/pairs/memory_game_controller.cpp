@@ -4,9 +4,12 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/number_format.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/input.h"
@@ -103,29 +106,58 @@ void MemoryGameController::reflect(engine::TypeBuilder<MemoryGameController>& t)
 
 namespace {
 
-// How many events of the clip turn the card.
-int turns_in(const engine::AnimationClip& clip) {
-  return static_cast<int>(std::count_if(clip.events.begin(), clip.events.end(), [](const engine::AnimationEvent& e) {
-    const auto dot = e.call.rfind('.');
-    return (dot == std::string::npos ? e.call : e.call.substr(dot + 1)) == CardImageController::kSetImageCard;
-  }));
+// The opening turns every card up at once for the child to remember the pictures; under this long
+// a child of six has hardly looked at twelve of them.
+constexpr float kShortestPeek = 2.0f;
+
+bool turns_the_card(const engine::AnimationEvent& e) {
+  const auto dot = e.call.rfind('.');
+  return (dot == std::string::npos ? e.call : e.call.substr(dot + 1)) == CardImageController::kSetImageCard;
 }
 
-void check_card(engine::SceneObject& o, ContractReport& report) {
+std::string clip_named(const char* clip) { return std::string("the clip \"") + clip + "\""; }
+
+void check_card_clip(engine::SceneObject& o, const char* name, ContractReport& report) {
+  // The card holds the input until each of its clips has ended.
+  report.need_clip_within(o, kType, name, CardImageController::kLongestClip);
+  const engine::AnimationClip& clip = *o.get_component<engine::Animation>()->get_clip(name);
+  // The times the card turns: a clip played once stops at its length, and an event after it never comes.
+  std::vector<float> turns;
+  for (const engine::AnimationEvent& e : clip.events) {
+    if (!turns_the_card(e)) continue;
+    if (e.time > clip.length)
+      report.problem(&o, kType,
+                     clip_named(name) + " turns the card at " + engine::format_default(e.time) +
+                         " s, after its end at " + engine::format_default(clip.length) + " s: that turn never comes");
+    else
+      turns.push_back(e.time);
+  }
+  const int n = static_cast<int>(turns.size());
+  const bool opening = std::string_view(name) == CardImageController::kClipStart;
+  if (opening && n % 2 != 0)
+    report.problem(&o, kType, clip_named(name) + " calls setImageCard " + std::to_string(n) +
+                                  " times: the card would end the opening face up");
+  else if (opening && n == 0)
+    report.problem(&o, kType, clip_named(name) + " never turns the card up: the child has no pictures to remember");
+  else if (opening && turns[1] - turns[0] < kShortestPeek)
+    report.problem(&o, kType,
+                   clip_named(name) + " shows the card's picture for " + engine::format_default(turns[1] - turns[0]) +
+                       " s: too short for a child to remember it");
+  else if (!opening && n != 1)
+    report.problem(&o, kType, clip_named(name) + " calls setImageCard " + std::to_string(n) +
+                                  " times; it must turn the card once");
+  report.need_seen_after(o, kType, {{&clip, clip_named(name) + " (" + clip.path() + ")"}}, "the card", "");
+}
+
+// A clip the cards share is looked at on the first card that plays it.
+void check_card(engine::SceneObject& o, ContractReport& report, std::set<const engine::AnimationClip*>& checked) {
   report.need_component<engine::Image>(o, kType, "Image");
   report.need_component<engine::Collider>(o, kType, "2D collider");
   for (const char* clip : {CardImageController::kClipStart, CardImageController::kClipToFront,
                            CardImageController::kClipToBack})
-    if (report.need_clip(o, kType, clip)) {
-      const int turns = turns_in(*o.get_component<engine::Animation>()->get_clip(clip));
-      const bool opening = clip == CardImageController::kClipStart;
-      if (opening && turns % 2 != 0)
-        report.problem(&o, kType, std::string("the clip \"") + clip + "\" calls setImageCard " + std::to_string(turns) +
-                                      " times: the card would end the opening face up");
-      else if (!opening && turns != 1)
-        report.problem(&o, kType, std::string("the clip \"") + clip + "\" calls setImageCard " + std::to_string(turns) +
-                                      " times; it must turn the card once");
-    }
+    if (report.need_clip(o, kType, clip) &&
+        checked.insert(o.get_component<engine::Animation>()->get_clip(clip).get()).second)
+      check_card_clip(o, clip, report);
 }
 
 }  // namespace
@@ -136,7 +168,8 @@ void MemoryGameController::check_contract(engine::Scene& scene, ContractReport& 
   // The deal takes every card image of the scene.
   const auto images = tagged_items<CardImageController>(scene, report, kType, CardImageController::kTag,
                                                         "CardImageController", "the deal never finds it");
-  for (engine::SceneObject* o : images) check_card(*o, report);
+  std::set<const engine::AnimationClip*> checked;
+  for (engine::SceneObject* o : images) check_card(*o, report, checked);
   for (MemoryGameController* game : games) {
     engine::SceneObject& o = game->object();
     // The cards find their game by this name.
@@ -155,17 +188,23 @@ void MemoryGameController::check_contract(engine::Scene& scene, ContractReport& 
       report.problem(&o, kType, "has " + std::to_string(pictures) + " pictures for " + std::to_string(m / 2) +
                                     " pairs of cards: " + std::to_string(pictures - m / 2) + " of them are never dealt");
     if (!game->_spriteBackCard) report.problem(&o, kType, "_spriteBackCard is not set: the cards have no back");
-    std::set<const engine::Sprite*> seen;
+    // Two pairs alike would look like one pair and not match; a front like the back, like a card
+    // still face down.
+    std::vector<ContractReport::Told> faces;
     for (std::size_t i = 0; i < pictures; ++i) {
       const auto& sprite = game->_cards[i].Sprite();
       const std::string which = "_cards entry " + std::to_string(i);
       if (!sprite)
         report.problem(&o, kType, which + " has no _sprite: its cards would show nothing");
-      else if (sprite == game->_spriteBackCard)
-        report.problem(&o, kType, which + " shows the back picture on its front");
-      else if (!seen.insert(sprite.get()).second)
-        report.problem(&o, kType, which + " shows " + sprite->path() + " again: two pairs would look alike and not match");
+      else if (game->_spriteBackCard && sprite->path() == game->_spriteBackCard->path())
+        report.problem(&o, kType, which + " shows the back picture on its front: face up, its cards look face down");
+      else
+        faces.push_back({&o, sprite->path()});
     }
+    report.need_distinct(faces, kType, "one of the _cards", "picture");
+    // Where the deal puts the cards is where the scene lays them: the card images do not move.
+    engine::SceneObject* board = o.find_child("Board");
+    report.need_reachable(images, kType, "the card", board ? board : (o.has_rect() ? &o : nullptr));
     if (!game->_ramkaGO)
       report.problem(&o, kType, "_ramkaGO is not set: the key cursor cannot be shown");
   }

@@ -48,7 +48,9 @@ class MemoryGameController : public GameController {
 
   static void reflect(engine::TypeBuilder<MemoryGameController>& t);
   // The cards and their clips, and content the game cannot deal: a number of images other than
-  // two for every picture, a record without a picture, two records with one picture.
+  // two for every picture, a record without a picture, two records with one picture or one with
+  // the back's; cards a tap cannot reach on the board; clips the cards wait for that do not end in
+  // time, turn the card too often or too late, leave it flat, or show the pictures too briefly.
   static void check_contract(engine::Scene& scene, ContractReport& report);
 
  protected:

@@ -1,5 +1,7 @@
 #include "platform/sdl/background_jobs.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -36,6 +38,11 @@ void BackgroundJobs::stop() {
 }
 
 void BackgroundJobs::work() {
+  // A picture that fails to decode sets SDL's error on this thread, which SDL keeps for the thread
+  // and frees only for threads of its own making: let it go as this one ends.
+  struct ForgetSdlState {
+    ~ForgetSdlState() { SDL_TLSCleanup(); }
+  } forget;
   for (;;) {
     std::function<void()> job;
     {

@@ -1,7 +1,8 @@
 #pragma once
 // A few worker threads that run jobs in the order given, away from the main loop: pictures of the
 // scene to come are rasterized on them while the scene before it is still showing. Threads start
-// with the first job and sleep while there is none. Jobs must not touch SDL's renderer or video.
+// with the first job and sleep while there is none. Jobs must not touch SDL's renderer or video; what
+// SDL keeps for a worker thread (its error message) goes with the thread.
 #include <condition_variable>
 #include <deque>
 #include <functional>

@@ -1,15 +1,18 @@
 #include "platform/sdl/content_check.h"
 
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <map>
+#include <memory>
 #include <set>
-#include <unistd.h>
+#include <variant>
 
 #include "engine/core/scene.h"
 #include "platform/host/engine_host.h"
-#include "platform/sdl/band_workers.h"
+#include "platform/sdl/background_jobs.h"
 #include "platform/sdl/picture_file.h"
 
 namespace engine {
@@ -159,35 +162,46 @@ ContentReport check_content(const fs::path& content_root, const std::string& def
       {"sound", "sounds", {".wav", ".ogg"}, &report.sounds},
       {"font", "fonts", {".ttf", ".otf"}, &report.fonts},
   };
-  std::vector<std::string> to_rasterize;
+  // Rasterizing the pictures is most of the check's time: they are made on worker threads, each
+  // once its size has been read (and held to the pixel limit) without decoding, and their problems
+  // are put in file order.
+  BackgroundJobs rasterizers(BackgroundJobs::default_threads());
   for (const Kind& k : kinds) {
+    const bool pictures = std::string_view(k.kind) == "picture";
+    // Per file: its loading problems, or the problems its raster will have.
+    std::vector<std::variant<std::vector<std::string>, std::future<std::string>>> found;
     for (const std::string& file : files_under(content_root, k.folder, k.extensions)) {
       ++*k.count;
       std::string error;
       if (!host.assets().load(k.kind, file, error)) {
-        add_asset_error(file, error, problems);
+        std::vector<std::string> lines;
+        add_asset_error(file, error, lines);
+        found.emplace_back(std::move(lines));
         continue;
       }
-      if (std::string_view(k.kind) == "picture") to_rasterize.push_back(file);
+      if (!pictures) continue;
+      auto task = std::make_shared<std::packaged_task<std::string()>>([path = content_root / file, file] {
+        std::string why;
+        SDL_Surface* image = decode_picture_file(path, 0, 0, why);
+        std::string problem;
+        if (!image)
+          problem = file + ": the picture cannot be rasterized: " + why;
+        else if (image->w <= 0 || image->h <= 0)
+          problem = file + ": the picture rasterizes to an empty image";
+        if (image) SDL_FreeSurface(image);
+        return problem;
+      });
+      found.emplace_back(task->get_future());
+      rasterizers.post([task] { (*task)(); });
+    }
+    for (auto& f : found) {
+      if (auto* lines = std::get_if<std::vector<std::string>>(&f)) {
+        problems.insert(problems.end(), lines->begin(), lines->end());
+      } else if (std::string p = std::get<std::future<std::string>>(f).get(); !p.empty()) {
+        problems.push_back(std::move(p));
+      }
     }
   }
-  // The size is read (and held to the pixel limit) without decoding; drawing needs the whole file to
-  // rasterize. Rasterizing is most of the check's time, so the pictures are shared out among a few
-  // threads, as the game rasterizes a scene's pictures; their problems keep the files' order.
-  std::vector<std::string> raster_problems(to_rasterize.size());
-  BandWorkers workers(BandWorkers::default_threads());
-  workers.run(static_cast<int>(to_rasterize.size()), [&](int i) {
-    const std::string& file = to_rasterize[static_cast<std::size_t>(i)];
-    std::string why;
-    SDL_Surface* image = decode_picture_file(content_root / file, 0, 0, why);
-    if (!image)
-      raster_problems[static_cast<std::size_t>(i)] = file + ": the picture cannot be rasterized: " + why;
-    else if (image->w <= 0 || image->h <= 0)
-      raster_problems[static_cast<std::size_t>(i)] = file + ": the picture rasterizes to an empty image";
-    if (image) SDL_FreeSurface(image);
-  });
-  for (std::string& p : raster_problems)
-    if (!p.empty()) problems.push_back(std::move(p));
   // A fault every load meets (a broken palette) is named once, not once for each file that met it.
   std::set<std::string> seen;
   std::erase_if(problems, [&seen](const std::string& p) { return !seen.insert(p).second; });

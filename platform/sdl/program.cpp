@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <set>
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -203,6 +204,24 @@ int Program::run() {
   host->set_display(window.get());
   host->set_app_services(&app);
   engine.scenes().set_error_sink([this](const std::string& m) { err_ << "vetrik: " << m << '\n'; });
+  // Every scene as it is built (ahead while the scene before it fades out, or at its load), before
+  // anything of it runs; a scene played again says nothing new.
+  std::set<std::string> said;
+  if (scene_checker_)
+    engine.scenes().set_loader([this, &engine, &said, load = engine.scenes().loader()](
+                                   Engine& e, const std::string& entry, std::vector<std::string>& errors) {
+      std::unique_ptr<Scene> scene = load(e, entry, errors);
+      if (!scene) return scene;
+      // Checked as what it is in the build list, as the content check does: some checks depend on its number.
+      const auto& list = engine.scenes().build_list();
+      if (const auto at = std::find(list.begin(), list.end(), entry); at != list.end())
+        scene->set_build_index(static_cast<int>(at - list.begin()));
+      std::vector<std::string> problems;
+      scene_checker_(entry, *scene, problems);
+      for (const std::string& p : problems)
+        if (said.insert(p).second) err_ << "vetrik: " << p << '\n';
+      return scene;
+    });
   auto renderer = std::make_unique<SdlRenderer>(window->renderer(), host->assets(), host->fonts());
   host->set_renderer(renderer.get());
   // The renderer goes first, then the scene (whose sounds stop on the mixer), then the rest.

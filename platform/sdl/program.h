@@ -17,6 +17,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/options.h"
 
@@ -41,6 +42,14 @@ class Program {
   using PanelOpener = std::function<bool(Scene& scene, const std::string& panel, std::string& error)>;
   void set_panel_opener(PanelOpener opener) { panel_opener_ = std::move(opener); }
 
+  // Looks at the content of every scene the run builds, before it goes live, as `vetrik --check`
+  // does (the game's scene contract): each problem it names is said once on stderr and the scene
+  // plays on, the game stepping over the fault as it can. The program, which knows the game,
+  // gives it.
+  using SceneChecker =
+      std::function<void(const std::string& file, Scene& scene, std::vector<std::string>& problems)>;
+  void set_scene_checker(SceneChecker checker) { scene_checker_ = std::move(checker); }
+
   // Called at the start of each frame, before its events are read, with the frame's number (from 1);
   // host() and window() are valid then. For tests that drive the window with SDL events.
   void set_frame_hook(std::function<void(std::uint64_t frame)> hook) { hook_ = std::move(hook); }
@@ -58,6 +67,7 @@ class Program {
   std::ostream& err_;
   std::function<void(std::uint64_t)> hook_;
   PanelOpener panel_opener_;
+  SceneChecker scene_checker_;
   EngineHost* host_ = nullptr;
   SdlWindow* window_ = nullptr;
   std::uint64_t frames_run_ = 0;

@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/data/type_registry.h"
 #include "engine/ui/text.h"
 #include "platform/host/engine_host.h"
@@ -195,6 +197,15 @@ TEST(PlatformContentCheck, EveryProblemOfEveryKindOfFileIsNamed) {
     EXPECT_EQ(p.find("good.svg"), std::string::npos) << p;
     EXPECT_EQ(p.find("notes.txt"), std::string::npos) << p;
   }
+  // Rasterized side by side, the pictures are still said in file order, between the animators and the sounds.
+  const auto line_of = [&](const std::string& part) {
+    return std::find_if(r.problems.begin(), r.problems.end(),
+                        [&](const std::string& p) { return p.find(part) != std::string::npos; }) -
+           r.problems.begin();
+  };
+  EXPECT_LT(line_of("animators/door.yaml"), line_of("pictures/cut.png")) << all;
+  EXPECT_LT(line_of("pictures/cut.png"), line_of("pictures/tiny.svg")) << all;
+  EXPECT_LT(line_of("pictures/tiny.svg"), line_of("sounds/beep.wav")) << all;
 }
 
 // A file far larger than any of its kind (sparse here, so the test writes nothing) is refused by

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/data/type_registry.h"
 #include "engine/io/app_services.h"
 #include "engine/io/display.h"
@@ -265,6 +266,78 @@ TEST(PlatformProgram, TheGamesServicesReachTheWindowTheStoreAndTheApp) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(image);
   }
+}
+
+// Every scene the run builds is looked at by the program's checker before it goes live, the one
+// built ahead included (and not again at its load), and what the checker names is said once
+// however often the scene comes back; the run goes on.
+TEST(PlatformProgram, EveryBuiltSceneIsCheckedBeforeItGoesLiveAndEachProblemSaidOnce) {
+  test::TempDir dir("checked");
+  ProgramOptions o = headless_run(dir);
+  o.frames = 14;
+  std::ostringstream err;
+  Program program(o, err);
+  struct Seen {
+    std::string file;
+    int build_index;
+    bool live;
+  };
+  std::vector<Seen> seen;
+  program.set_scene_checker([&](const std::string& file, Scene& scene, std::vector<std::string>& problems) {
+    seen.push_back({file, scene.build_index(), scene.live()});
+    problems.push_back(file + ": /Canvas [Probe]: a fault of the probe");
+  });
+  program.set_frame_hook([&](std::uint64_t frame) {
+    SceneManager& scenes = program.host()->engine().scenes();
+    if (frame == 3) scenes.prepare(1);
+    if (frame == 5) scenes.request_load(1);
+    if (frame == 8) scenes.request_load(0);
+    if (frame == 11) scenes.request_load(1);
+  });
+  ASSERT_EQ(program.run(), 0) << err.str();
+  EXPECT_EQ(program.frames_run(), 14u);
+  ASSERT_EQ(seen.size(), 4u);
+  const std::pair<std::string, int> built[] = {
+      {"scenes/counter.yaml", 0}, {"scenes/second.yaml", 1}, {"scenes/counter.yaml", 0}, {"scenes/second.yaml", 1}};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].file, built[i].first) << i;
+    EXPECT_EQ(seen[i].build_index, built[i].second) << i;
+    EXPECT_FALSE(seen[i].live) << i;
+  }
+  EXPECT_EQ(err.str(),
+            "vetrik: scenes/counter.yaml: /Canvas [Probe]: a fault of the probe\n"
+            "vetrik: scenes/second.yaml: /Canvas [Probe]: a fault of the probe\n");
+  EXPECT_EQ(program.host(), nullptr);
+}
+
+// The real game with a fault the check names (two pairs of memory cards with one picture): played,
+// the program says it once on stderr, as `--check` words it, and the game plays on to its win.
+TEST(PlatformProgram, AContentFaultTheCheckNamesIsSaidOnceAndTheGamePlaysOn) {
+  test::TempDir dir("fault");
+  fs::copy(fs::path(VETRIK_SOURCE_DIR) / "content", dir / "content", fs::copy_options::recursive);
+  const fs::path level = dir / "content" / "scenes" / "level2.yaml";
+  std::string text = test::read_text(level);
+  const std::string pipe = "_sprite: pictures/games/memory/pipe.svg";
+  ASSERT_NE(text.find(pipe), std::string::npos);
+  text.replace(text.find(pipe), pipe.size(), "_sprite: pictures/games/memory/flame.svg");
+  dir.write("content/scenes/level2.yaml", text);
+  const std::string fault =
+      "scenes/level2.yaml: /MemoryGame [MemoryGameController]: one of the _cards has the same picture as "
+      "/MemoryGame («pictures/games/memory/flame.svg»): a child cannot tell them apart";
+  const auto check = test::run_program({"--check", "--content", (dir / "content").string()});
+  EXPECT_EQ(check.exit_code, 1);
+  EXPECT_NE(check.err.find(fault), std::string::npos) << check.err;
+
+  const auto r = test::run_program({"--headless", "--content", (dir / "content").string(), "--replay",
+                                    VETRIK_TEST_DATA "/sdl/replays/memory.txt", "--data-dir",
+                                    (dir / "data").string(), "--dump", (dir / "dump.yaml").string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto at = r.err.find("vetrik: " + fault + "\n");
+  EXPECT_NE(at, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(fault, at + fault.size()), std::string::npos) << "said more than once:\n" << r.err;
+  const std::string dump = test::read_text(dir / "dump.yaml");
+  EXPECT_TRUE(test::shown(dump, "/MemoryGame", false)) << "the memory cards did not end";
+  EXPECT_TRUE(test::shown(dump, "/WordsDialoguePanel")) << "the dialogue after the cards did not come";
 }
 
 // Sizes that pass the check one by one but multiply far past what pixels in ints can hold: the run

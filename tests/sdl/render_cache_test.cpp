@@ -2,9 +2,12 @@
 // each raster and animations drawn from few rasters, PNGs at their own size, the longest side limited, byte budgets kept between frames with the least recently used
 // textures out first, and lines of text rendered once.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +93,39 @@ TEST_F(CacheTest, PngHasOneSizeWhateverTheScale) {
     EXPECT_EQ(t->height, 2);
   }
   EXPECT_EQ(cache.decodes(), 1);
+}
+
+// Decoded ahead, off the main thread: a PNG whose header is whole but whose pixels are cut short
+// fails on a worker, is reported once when drawn, and the worker leaves nothing of SDL's behind it
+// when it ends (the sanitizers' run of the tests finds a leak otherwise).
+TEST_F(CacheTest, PngCutShortFailsOnAWorkerAndIsReportedOnce) {
+  const fs::path folder = fs::temp_directory_path() / ("vetrik-cut-png-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  {
+    std::ifstream in(fs::path(VETRIK_TEST_DATA) / "render" / "tile_3x2.png", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The signature and the header chunk (8 + 25 bytes), and a few bytes of the next chunk.
+    ASSERT_GT(whole.size(), 40u);
+    std::ofstream(folder / "cut.png", std::ios::binary) << whole.substr(0, 40);
+  }
+  AssetStore store(folder);
+  add_picture_loader(store);
+  const auto cut = store.get<Sprite>("cut.png");
+  ASSERT_TRUE(cut) << "the header alone gives the picture its size";
+  {
+    TextureCache cache(canvas_.renderer(), store, problems_);
+    cache.begin_prefetch();
+    cache.prefetch(*cut, 1.0f);
+    cache.end_prefetch();
+    EXPECT_EQ(cache.prefetching(), 1u);
+    EXPECT_EQ(cache.get(*cut, 1.0f), nullptr);
+    EXPECT_EQ(cache.get(*cut, 1.0f), nullptr);
+    EXPECT_EQ(cache.decodes(), 1);
+  }
+  ASSERT_EQ(problems_.messages().size(), 1u);
+  EXPECT_NE(problems_.messages()[0].find("picture 'cut.png' cannot be drawn: cannot decode it"), std::string::npos)
+      << problems_.messages()[0];
+  fs::remove_all(folder);
 }
 
 TEST_F(CacheTest, LongestRasterizedSideIsLimited) {

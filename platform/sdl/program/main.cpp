@@ -26,15 +26,16 @@ int main(int argc, char** argv) {
     std::cout << "vetrik " << VETRIK_VERSION << '\n';
     return 0;
   }
+  // The game's check of a scene's content, for --check and for every scene played.
+  const auto contract = [](const std::string& file, engine::Scene& scene, std::vector<std::string>& problems) {
+    vetrik::ContractReport report(file);
+    vetrik::check_scene_contract(scene, report);
+    problems.insert(problems.end(), report.problems().begin(), report.problems().end());
+  };
   if (options.check) {
     const auto content = options.content.empty() ? engine::default_content_folder() : options.content;
     const auto font = options.font.empty() ? engine::default_font_file() : options.font;
-    const engine::ContentReport report = engine::check_content(
-        content, font, [](const std::string& file, engine::Scene& scene, std::vector<std::string>& problems) {
-          vetrik::ContractReport contract(file);
-          vetrik::check_scene_contract(scene, contract);
-          problems.insert(problems.end(), contract.problems().begin(), contract.problems().end());
-        });
+    const engine::ContentReport report = engine::check_content(content, font, contract);
     for (const std::string& p : report.problems) std::cerr << p << '\n';
     std::cout << content.string() << ": " << report.summary() << '\n';
     return report.ok() ? 0 : 1;
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
   program.set_panel_opener([](engine::Scene& scene, const std::string& panel, std::string& why) {
     return vetrik::open_level_at_panel(scene, panel, why);
   });
+  program.set_scene_checker(contract);
   return program.run();
 }
