@@ -118,6 +118,7 @@ engine::Routine PutGazaGameController::WaitForAnimation() {
   }
   _lastNePrav = _arrangement;
   ReportMistake();
+  PlaySound(2);
   for (std::size_t j = 0; j < _putGazaImagesGOList.size(); ++j)
     if (PutGazaImageController* t = tile(j); t && !t->EstPrav()) t->FlashNePrav();
   co_await engine::wait_seconds(kProverkaTime);
@@ -247,6 +248,16 @@ void check_caption(const engine::Text& label, const std::string& caption, const 
     report.problem(&at, kType, "the caption «" + caption + "» has a word too wide for the tile: it is broken in two");
 }
 
+// The label of a place's number badge (its child "Nomer"), when it shows one.
+const engine::Text* number_label(engine::SceneObject& place) {
+  engine::SceneObject* badge = place.find_child("Nomer");
+  if (!badge) return nullptr;
+  if (const auto* text = badge->get_component<engine::Text>()) return text;
+  for (int k = 0; k < badge->child_count(); ++k)
+    if (const auto* text = badge->child(k)->get_component<engine::Text>()) return text;
+  return nullptr;
+}
+
 void check_tile(engine::SceneObject& t, float wait, ContractReport& report) {
   report.need_component<engine::Image>(t, kType, "Image");
   report.need_component<engine::Collider>(t, kType, "2D collider");
@@ -312,6 +323,9 @@ void PutGazaGameController::check_contract(engine::Scene& scene, ContractReport&
     std::vector<int> seen_place;
     for (engine::SceneObject* place : places) {
       const int number = place->get_component<PutGazaPlaceController>()->Index();
+      if (const engine::Text* shown = number_label(*place); shown && shown->text() != std::to_string(number))
+        report.problem(place, kType, "shows the number «" + shown->text() + "» but is the place " + std::to_string(number) +
+                                         ": a child would put the wrong picture on it");
       if (std::find(seen_place.begin(), seen_place.end(), number) != seen_place.end())
         report.problem(place, kType, "has the number " + std::to_string(number) + " of another place: one of them would never get its picture");
       seen_place.push_back(number);

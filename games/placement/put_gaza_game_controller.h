@@ -49,7 +49,8 @@ class PutGazaGameController : public GameController {
   // The check: the win a second after a right board, else a mistake, and a second later the
   // restart at the limit or the board free again.
   engine::Routine WaitForAnimation() override;
-  int sounds_used() const override { return 2; }
+  // Effect 0 a tile taken up, 1 a tile landing on a place, 2 a wrong board.
+  int sounds_used() const override { return 3; }
 
   // Places occupied; tiles on their own place.
   int CountVybran() const { return _countVybran; }
@@ -59,6 +60,8 @@ class PutGazaGameController : public GameController {
   const std::vector<engine::SceneObject*>& PutGazaPlacesGOList() const { return _putGazaPlacesGOList; }
   const std::vector<engine::SceneObject*>& PutGazaImagesGOList() const { return _putGazaImagesGOList; }
   const std::vector<PutGazaImage*>& RandomPutGazaImagesList() const { return _randomPutGazaImagesList; }
+  // The plates' colour once the whole way is right (the palette's "found", tundra green).
+  engine::Color ColorPrav() const { return _colorPrav; }
   // The tile or place under the key frame, or nullptr while it is hidden; the tile the keys carry.
   engine::SceneObject* under_frame() const { return _focus.Focused(); }
   PutGazaImageController* key_tile() const { return _keyTile; }
