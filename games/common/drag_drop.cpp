@@ -9,13 +9,38 @@
 
 namespace vetrik {
 
+namespace {
+
+engine::Vec2 to_parent(const engine::SceneObject& tile, engine::Vec2 world) {
+  const engine::SceneObject* parent = tile.parent();
+  return parent ? parent->inverse_transform_point(world) : world;
+}
+
+}  // namespace
+
+void DragDrop::Home(const engine::SceneObject& tile) { _home = to_parent(tile, tile.world_position()); }
+
+engine::Vec2 DragDrop::HomeAt(const engine::SceneObject& tile) const {
+  const engine::SceneObject* parent = tile.parent();
+  return parent ? parent->transform_point(_home) : _home;
+}
+
 DragDrop::Event DragDrop::Read(engine::Component& tile, const engine::Input& input, const engine::Collider* own) {
   engine::SceneObject& o = tile.object();
   Event event = Event::None;
   const engine::Collider*& carried = *_target;
-  if (input.pointer_down() && own && collider_under_pointer(tile, input) == own) {
+  const bool pressed_here = input.pointer_down() && own && collider_under_pointer(tile, input) == own;
+  if (ByKeys()) {
+    if (!pressed_here) {
+      if (input.pointer_down()) SendHome(o);
+      return event;
+    }
+    _byKeys = false;
+  }
+  if (pressed_here) {
     carried = own;
     _delta = pointer_world(tile, input) - o.world_position();
+    o.set_local_z(kLift);
     event = Event::PickedUp;
   } else if (carried && input.pointer_held()) {
     o.set_world_position(pointer_world(tile, input) - _delta);
@@ -35,6 +60,7 @@ engine::SceneObject* DragDrop::Snap(engine::SceneObject& tile, const std::vector
   for (engine::SceneObject* place : places) {
     if (!place || !place->active_in_hierarchy() || !Holds(*place, at) || (free && !free(*place))) continue;
     tile.set_world_position(place->world_position());
+    tile.set_local_z(0);
     return place;
   }
   SendHome(tile);
@@ -43,12 +69,27 @@ engine::SceneObject* DragDrop::Snap(engine::SceneObject& tile, const std::vector
 
 void DragDrop::SendHome(engine::SceneObject& tile) {
   *_target = nullptr;
-  tile.set_world_position(_home);
+  _byKeys = false;
+  tile.set_world_position(HomeAt(tile));
+  tile.set_local_z(0);
 }
 
 bool DragDrop::Cancel(engine::SceneObject& tile) {
   if (!Carried()) return false;
   SendHome(tile);
+  return true;
+}
+
+void DragDrop::TakeUp(engine::SceneObject& tile, const engine::Collider* own) {
+  *_target = own;
+  _byKeys = own != nullptr;
+  if (_byKeys) tile.set_local_z(kLift);
+}
+
+bool DragDrop::PutDown() {
+  if (!ByKeys()) return false;
+  *_target = nullptr;
+  _byKeys = false;
   return true;
 }
 

@@ -71,7 +71,7 @@ class DragTile : public engine::Component {
   bool blocked = false;
   SceneObject* landed = nullptr;
   int drops = 0;
-  void start() override { drag.Home(object().world_position()); }
+  void start() override { drag.Home(object()); }
   void update() override {
     if (blocked) {
       drag.Cancel(object());
@@ -296,6 +296,61 @@ TEST_F(SharedPiecesTest, ADroppedTileSnapsOntoTheFirstFreePlaceHoldingItOrFliesH
   EXPECT_EQ(tile_object.world_position(), home);
   EXPECT_EQ(tile.drops, 0);
   EXPECT_EQ(tile._targetCollider, nullptr);
+}
+
+// The keys carry a tile the game moves from place to place: lifted over the tiles at rest, put down
+// where the game has moved it and snapped as a drop is; a press on the tile hands it to the pointer,
+// a press elsewhere sends it home. The home is a spot on the tile's parent, which may move and grow.
+TEST_F(SharedPiecesTest, TheKeysCarryATileAndItsHomeStaysOnItsParent) {
+  SceneObject& board = scene->create_object("Board");
+  SceneObject& a = box("PlaceA", {0, 300}, {200, 200}, &board);
+  SceneObject& tile_object = box("Tile", {0, -300}, {120, 120}, &board);
+  box("Other", {300, -300}, {120, 120}, &board);
+  DragTile& tile = tile_object.add_component<DragTile>();
+  tile.places = {&a};
+  h.step();
+  const auto* own = tile_object.get_component<engine::BoxCollider>();
+
+  tile.drag.TakeUp(tile_object, own);
+  EXPECT_TRUE(tile.drag.ByKeys());
+  EXPECT_EQ(tile._targetCollider, own);
+  EXPECT_EQ(tile_object.local_z(), DragDrop::kLift) << "a carried tile is drawn over the others";
+  tile_object.set_world_position(a.world_position());
+  h.pointer_move({500, 0});
+  h.step();
+  EXPECT_EQ(tile_object.world_position(), a.world_position()) << "the pointer passes a tile the keys carry by";
+  ASSERT_TRUE(tile.drag.PutDown());
+  EXPECT_FALSE(tile.drag.PutDown()) << "put down once";
+  EXPECT_EQ(tile.drag.Snap(tile_object, tile.places, nullptr), &a);
+  EXPECT_EQ(tile_object.local_z(), 0.0f);
+
+  // A press on the carried tile hands it to the pointer; a press elsewhere sends it home.
+  tile.drag.TakeUp(tile_object, own);
+  h.pointer_down(a.world_position());
+  h.step();
+  EXPECT_FALSE(tile.drag.ByKeys());
+  EXPECT_TRUE(tile.drag.Carried());
+  h.pointer_move({0, 250});
+  h.step();
+  EXPECT_EQ(tile_object.world_position(), (Vec2{0, 250}));
+  h.pointer_up({0, 250});
+  h.step();
+  EXPECT_EQ(tile.landed, &a);
+  tile.drag.TakeUp(tile_object, own);
+  h.pointer_down({300, -300});
+  h.pointer_up({300, -300});
+  h.step();
+  EXPECT_FALSE(tile.drag.Carried());
+  EXPECT_EQ(tile_object.world_position(), (Vec2{0, -300}));
+  EXPECT_EQ(tile_object.local_z(), 0.0f);
+
+  // The board grown and moved after the deal: home is the same spot of it.
+  board.set_local_scale({0.5f, 0.5f});
+  board.set_local_position({100, 0});
+  tile.drag.TakeUp(tile_object, own);
+  EXPECT_TRUE(tile.drag.Cancel(tile_object));
+  EXPECT_EQ(tile_object.world_position(), (Vec2{100, -150}));
+  EXPECT_EQ(tile.drag.HomeAt(tile_object), (Vec2{100, -150}));
 }
 
 TEST_F(SharedPiecesTest, ALineFollowsThePointerAndIsKeptOrGoesOnItsRelease) {
