@@ -85,6 +85,12 @@ std::string LetterFaces::outline(std::string_view text, double x, double y, doub
   std::string d;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
     const cairo_path_data_t* p = &path->data[i];
+    // The point the layout was placed at starts the path without drawing anything: a move followed
+    // by another move (or by nothing) is left out.
+    const int next = i + p->header.length;
+    if (p->header.type == CAIRO_PATH_MOVE_TO &&
+        (next >= path->num_data || path->data[next].header.type == CAIRO_PATH_MOVE_TO))
+      continue;
     if (!d.empty()) d += ' ';
     switch (p->header.type) {
       case CAIRO_PATH_MOVE_TO:
