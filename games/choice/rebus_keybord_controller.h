@@ -15,7 +15,6 @@
 #include "engine/data/type_registry.h"
 
 namespace engine {
-class Animation;
 class SceneObject;
 class Text;
 }  // namespace engine
