@@ -190,10 +190,12 @@ void ContractReport::need_reachable(const std::vector<engine::SceneObject*>& ite
       board && board->has_rect() ? engine::transformed_bounds(board->world_matrix(), board->local_rect()) : kPicture;
   for (engine::SceneObject* o : items) {
     const auto* collider = o->get_component<engine::Collider>();
-    if (!collider) continue;
-    const engine::Rect r = collider->world_bounds();
+    if (!collider && !o->has_rect()) continue;
+    // A button is tapped through its rect, as the UI finds it under the pointer.
+    const engine::Rect r =
+        collider ? collider->world_bounds() : engine::transformed_bounds(o->world_matrix(), o->local_rect());
     if (!(r.w > 0 && r.h > 0)) {
-      problem(o, type, name + "'s collider has no size: no tap reaches it");
+      problem(o, type, name + (collider ? "'s collider" : "'s rect") + " has no size: no tap reaches it");
       continue;
     }
     if (!inside(r, kPicture))

@@ -53,9 +53,10 @@ class ContractReport {
                          float seconds, std::string_view waited_by);
 
   // What a child must tap, or reach with the keyboard focus, can be reached: each item's collider
-  // has a size, lies wholly inside the board (when one is given: its rect in the world) and the 16:9
-  // picture, and no two items' colliders cover each other beyond a sliver (a tap on the shared part
-  // reaches only one of them). `what` names the items in the report ("the heap").
+  // (or, for an item without one, such as a button, its rect) has a size, lies wholly inside the
+  // board (when one is given: its rect in the world) and the 16:9 picture, and no two items cover
+  // each other beyond a sliver (a tap on the shared part reaches only one of them). `what` names the
+  // items in the report ("the heap").
   void need_reachable(const std::vector<engine::SceneObject*>& items, std::string_view type, std::string_view what,
                       const engine::SceneObject* board = nullptr);
   // What a child must tell apart differs: two entries with the same key (a picture's path, or a

@@ -115,7 +115,9 @@ void LevelCanvasController::handle_keys() {
       AdvanceDialogueTrigger();
     return;
   }
-  if (input->key_pressed(engine::Key::H)) {
+  // H is where Р sits: a game that reads letters types it, and a screenshot on each would be a
+  // stutter and a file the child never asked for.
+  if (input->key_pressed(engine::Key::H) && !letters_taken) {
     if (auto* display = engine().find_service<engine::Display>()) display->screenshot("Screenshot.png");
   }
 }

@@ -5,6 +5,9 @@
 #include "games/choice/chislo.h"
 #include "games/choice/chislo_image_controller.h"
 #include "games/choice/otvet.h"
+#include "games/choice/rebus.h"
+#include "games/choice/rebus_game_controller.h"
+#include "games/choice/rebus_keybord_controller.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/choice/vopros.h"
 
@@ -17,6 +20,9 @@ void register_choice_games() {
   register_type<Chislo>("Chislo");
   register_type<ChislaGameController>("ChislaGameController");
   register_type<ChisloImageController>("ChisloImageController");
+  register_type<Rebus>("Rebus");
+  register_type<RebusGameController>("RebusGameController");
+  register_type<RebusKeybordController>("RebusKeybordController");
 }
 
 }  // namespace vetrik

@@ -1,6 +1,7 @@
 // The gas path of level 3 from the real content, through the headless harness: the level opened at
 // the game and its rules closed; a wrong way and then the right one for the dialogue before the
-// quiz, the keys alone to the same end, and three wrong ways for the restart panel and a fresh deal.
+// next game, the keys alone to the same end, and three wrong ways for the restart panel and a
+// fresh deal.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,7 +26,7 @@ class RealGasPath : public game_test::GameTest {
   void reach_the_game() { ASSERT_TRUE(level3_play::reach(h, gaspath_play::kGame)) << "the gas path never took input"; }
 };
 
-TEST_F(RealGasPath, AWrongWayThenTheRightOneLeadsToTheQuizDialogue) {
+TEST_F(RealGasPath, AWrongWayThenTheRightOneLeadsToTheDialogueAfterIt) {
   ASSERT_NO_FATAL_FAILURE(reach_the_game());
   ASSERT_EQ(gaspath_play::places(h), 7);
   ASSERT_EQ(game().PutGazaImagesGOList().size(), 7u);
@@ -41,7 +42,7 @@ TEST_F(RealGasPath, AWrongWayThenTheRightOneLeadsToTheQuizDialogue) {
   ASSERT_TRUE(gaspath_play::wrong_board(h));
   EXPECT_EQ(canvas().KolOshibok(), 1);
   ASSERT_TRUE(gaspath_play::win(h));
-  EXPECT_TRUE(active("/QuizDialoguePanel"));
+  EXPECT_TRUE(active("/RebusDialoguePanel"));
   EXPECT_FALSE(active(kRestart));
   EXPECT_EQ(canvas().KolOshibok(), 1);
   EXPECT_FALSE(canvas().EstRestart());
@@ -50,7 +51,7 @@ TEST_F(RealGasPath, AWrongWayThenTheRightOneLeadsToTheQuizDialogue) {
 TEST_F(RealGasPath, TheKeysAloneLayTheWholeWay) {
   ASSERT_NO_FATAL_FAILURE(reach_the_game());
   ASSERT_TRUE(gaspath_play::win_by_keys(h));
-  EXPECT_TRUE(active("/QuizDialoguePanel"));
+  EXPECT_TRUE(active("/RebusDialoguePanel"));
   EXPECT_EQ(canvas().KolOshibok(), 0);
 }
 
@@ -78,7 +79,7 @@ TEST_F(RealGasPath, ThreeWrongWaysBringTheRestartPanelAndConfirmingDealsAgain) {
   h.press_key(engine::Key::Return);
   ASSERT_TRUE(step_until([&] { return !game().DoNot(); }, 60 * 6));
   ASSERT_TRUE(gaspath_play::win(h));
-  EXPECT_TRUE(active("/QuizDialoguePanel"));
+  EXPECT_TRUE(active("/RebusDialoguePanel"));
 }
 
 }  // namespace

@@ -143,14 +143,17 @@ TEST_F(LevelCanvasTest, MMutesTheMusicForRealAndTwiceRestoresIt) {
   EXPECT_FALSE(h.audio().muted(music_source()));
 }
 
-TEST_F(LevelCanvasTest, ATypingGameKeepsTheLetterKeysAndITheRulesFallsThroughToLaterKeys) {
+// M, I and H are letters of a game that reads them (Ь, Ш and Р): none mutes, opens the rules or
+// takes a screenshot while it plays.
+TEST_F(LevelCanvasTest, ATypingGameKeepsTheLetterKeys) {
   play_to_game();
   make_current_game_typing();
   h.press_key(Key::M);
   EXPECT_FALSE(h.audio().muted(music_source()));
   press_together({Key::I, Key::H});
   EXPECT_FALSE(rules_open());
-  EXPECT_EQ(h.screenshots(), std::vector<std::string>({"Screenshot.png"}));
+  h.press_key(Key::H);
+  EXPECT_TRUE(h.screenshots().empty());
 }
 
 // One key per frame, the first pressed in the order Escape, M, I, Space, Return, H.
@@ -173,7 +176,7 @@ TEST_F(LevelCanvasTest, OnlyTheFirstKeyInOrderIsHandledInAFrame) {
       {"Return, input blocked, still ends it", Setup::Paused, {Key::Return, Key::H}, true, false, false, 0},
       {"Return closes the rules", Setup::RulesReady, {Key::Return, Key::H}, false, false, false, 0},
       {"Escape ends it with the rules open", Setup::RulesReady, {Key::Escape, Key::H}, false, false, true, 0},
-      {"I of the rebus falls through", Setup::Rebus, {Key::I, Key::H}, false, false, false, 1},
+      {"I and H of the rebus are its letters", Setup::Rebus, {Key::I, Key::H}, false, false, false, 0},
       {"M of the rebus still ends it", Setup::Rebus, {Key::M, Key::H}, false, false, false, 0},
       {"H alone", Setup::Playing, {Key::H}, false, false, false, 1},
   };
