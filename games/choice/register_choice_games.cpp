@@ -4,6 +4,9 @@
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"
 #include "games/choice/chislo_image_controller.h"
+#include "games/choice/gazoprovod.h"
+#include "games/choice/gazoprovod_button_controller.h"
+#include "games/choice/gazoprovod_game_controller.h"
 #include "games/choice/otvet.h"
 #include "games/choice/viktorina_controller.h"
 #include "games/choice/vopros.h"
@@ -17,6 +20,10 @@ void register_choice_games() {
   register_type<Chislo>("Chislo");
   register_type<ChislaGameController>("ChislaGameController");
   register_type<ChisloImageController>("ChisloImageController");
+  // The pipeline choice.
+  register_type<Gazoprovod>("Gazoprovod");
+  register_type<GazoprovodButtonController>("GazoprovodButtonController");
+  register_type<GazoprovodGameController>("GazoprovodGameController");
 }
 
 }  // namespace vetrik
