@@ -48,10 +48,10 @@ std::string back_name(int index) { return GazoprovodGameController::kBackImage +
 // The objects from `from` down (itself first) whose own flags are set all the way below it: what is
 // on show once `from` is, as the check sees a panel still put away.
 template <class F>
-void visit_shown(engine::SceneObject& from, F&& fn) {
+void visit_shown(engine::SceneObject& from, F&& each) {
   from.visit([&](engine::SceneObject& o) {
     if (&o != &from && !o.active_self()) return false;
-    fn(o);
+    each(o);
     return true;
   });
 }
