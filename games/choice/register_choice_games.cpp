@@ -4,6 +4,9 @@
 #include "games/choice/chisla_game_controller.h"
 #include "games/choice/chislo.h"
 #include "games/choice/chislo_image_controller.h"
+#include "games/choice/gazoprovod.h"
+#include "games/choice/gazoprovod_button_controller.h"
+#include "games/choice/gazoprovod_game_controller.h"
 #include "games/choice/otvet.h"
 #include "games/choice/rebus.h"
 #include "games/choice/rebus_game_controller.h"
@@ -20,9 +23,14 @@ void register_choice_games() {
   register_type<Chislo>("Chislo");
   register_type<ChislaGameController>("ChislaGameController");
   register_type<ChisloImageController>("ChisloImageController");
+  // The rebus.
   register_type<Rebus>("Rebus");
   register_type<RebusGameController>("RebusGameController");
   register_type<RebusKeybordController>("RebusKeybordController");
+  // The pipeline choice.
+  register_type<Gazoprovod>("Gazoprovod");
+  register_type<GazoprovodButtonController>("GazoprovodButtonController");
+  register_type<GazoprovodGameController>("GazoprovodGameController");
 }
 
 }  // namespace vetrik
