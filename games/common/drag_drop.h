@@ -4,6 +4,11 @@
 // it snaps onto the first free place (in the order given) whose rect holds the tile's centre
 // strictly inside, or flies back home. A block of the input while a tile is carried (a pause, the
 // rules) sends it home. Positions and rects are compared in the world.
+//
+// A game whose tiles have one right place each (the picture puzzle) snaps a tile only onto its own
+// place, when it is dropped near enough (SnapOnto), and leaves it where it lies otherwise. A tile
+// taken out of a list that scrolls and clips it is carried on the board (CarryUnder): the pickup
+// moves it under the board's object, drawn over the list and under the board's overlays.
 #include <functional>
 #include <vector>
 
@@ -30,6 +35,14 @@ class DragDrop {
   DragDrop(const DragDrop&) = delete;
   DragDrop& operator=(const DragDrop&) = delete;
 
+  // Tiles picked up from now on are carried under `layer` (keeping their place in the world), just
+  // before its child `below` (what must stay drawn over them), or last without one; nullptr: under
+  // their own parent, as they are.
+  void CarryUnder(engine::SceneObject* layer, engine::SceneObject* below = nullptr) {
+    _layer = layer;
+    _below = below;
+  }
+
   // Where the tile goes back to: its position when the game deals it.
   void Home(engine::Vec2 world) { _home = world; }
   engine::Vec2 Home() const { return _home; }
@@ -40,7 +53,16 @@ class DragDrop {
   // After Dropped: the place the tile snapped onto, or nullptr when it flew home.
   engine::SceneObject* Snap(engine::SceneObject& tile, const std::vector<engine::SceneObject*>& places,
                             const PlaceFree& free);
+  // After Dropped, for a tile with one right place: onto `place` (a point in the world) when the tile
+  // lies less than `reach` from it on each axis (a point that far away is not near); true when it
+  // snapped, and false with the tile left where it was dropped.
+  static bool SnapOnto(engine::SceneObject& tile, engine::Vec2 place, engine::Vec2 reach);
   void SendHome(engine::SceneObject& tile);
+  // Ends the carry with the tile where it is (the game puts it somewhere of its own).
+  void Release() { *_target = nullptr; }
+  // Puts the tile under the carrying layer as a pickup does, over its other children but the one it
+  // is to stay under: for a game that takes a tile up by other means (the keys).
+  void Lift(engine::SceneObject& tile) const;
   // While the input is blocked: a tile being carried goes home; false when none was.
   bool Cancel(engine::SceneObject& tile);
   bool Carried() const { return *_target != nullptr; }
@@ -53,6 +75,8 @@ class DragDrop {
   engine::Vec2 _delta{};
   const engine::Collider* _own = nullptr;
   const engine::Collider** _target = &_own;
+  engine::SceneObject* _layer = nullptr;
+  engine::SceneObject* _below = nullptr;
 };
 
 }  // namespace vetrik
