@@ -101,12 +101,15 @@ void PuzzleGameController::SetInterface() {
 }
 
 // Every order but the solved one alike: a shuffle that comes out in the pieces' own order (one in
-// N! of them) has its first piece changed for another, at random, so that the list never holds the
-// pieces as they lie in the picture.
+// N! of them) is drawn again, a few times at most; should it come out so every time (two pieces, one
+// time in 2^8), its first piece is changed for another, so that the list never holds the pieces as
+// they lie in the picture.
 void PuzzleGameController::shuffle() {
+  constexpr int kShuffles = 8;
   std::vector<engine::SceneObject*> order = _puzzleSpites;
   engine::Random& random = engine().random();
   random.shuffle(order);
+  for (int again = 1; again < kShuffles && order.size() >= 2 && order == _puzzleSpites; ++again) random.shuffle(order);
   if (order.size() >= 2 && order == _puzzleSpites)
     std::swap(order[0], order[static_cast<std::size_t>(random.range(1, static_cast<int>(order.size())))]);
   for (engine::SceneObject* o : order)
@@ -130,6 +133,13 @@ void PuzzleGameController::CreateImage(const engine::AssetRef<engine::Sprite>& t
   // The pointer reaches the piece through its collider; the list's scroll view never drags it.
   image.set_raycast_target(false);
   o.add_component<engine::BoxCollider>().set_size({w, h});
+  if (_spriteKontur) {
+    engine::SceneObject& kontur = scene().create_object(kKontur, &o);
+    kontur.set_rect_size({w, h});
+    auto& line = kontur.add_component<engine::Image>();
+    line.set_sprite(_spriteKontur);
+    line.set_raycast_target(false);
+  }
 
   const engine::Rect frame = rect_in(*_puzzleImageObject, object());
   Puzzle record;
@@ -340,6 +350,8 @@ void PuzzleGameController::handle_keys(const engine::Input& input) {
     cancel_key_piece();
     return;
   }
+  // A first key shows the frame on the list's top piece in view as the list is now.
+  if (!_focus.Focused() && input.any_key_pressed()) _focusStale = true;
   if (_focusStale) {
     if (_keyPiece)
       carry_with_keys(_focus.Focused());
@@ -449,6 +461,7 @@ void PuzzleGameController::reflect(engine::TypeBuilder<PuzzleGameController>& t)
   t.field("_countRow", &PuzzleGameController::_countRow, 1);
   t.field("_countCell", &PuzzleGameController::_countCell, 1);
   t.field("_ramkaGO", &PuzzleGameController::_ramkaGO);
+  t.field("_spriteKontur", &PuzzleGameController::_spriteKontur);
   t.field("_endGame", &PuzzleGameController::_endGame, 0);
 }
 

@@ -44,6 +44,8 @@ class PuzzleGameController : public GameController {
   static constexpr const char* kFullImagePanel = "FullImagePanel";
   static constexpr const char* kFullImageButton = "FullImageButton";
   static constexpr const char* kPlaceTag = "PuzzlePlace";
+  // The child of a piece that outlines it until it is on its place.
+  static constexpr const char* kKontur = "Kontur";
   static constexpr float kSecVsego = 180;
   // The gap between the pieces of the list, and at both of its ends.
   static constexpr float kGap = 70;
@@ -149,6 +151,8 @@ class PuzzleGameController : public GameController {
   bool _prinuditScrollPos = true;
   engine::AssetRef<engine::Sprite> _puzzleImage;
   engine::SceneObject* _ramkaGO = nullptr;
+  // Drawn over each piece while it is loose, so that it stands out from the board and the others.
+  engine::AssetRef<engine::Sprite> _spriteKontur;
 
   std::vector<engine::SceneObject*> _places;
   bool _estWin = false;

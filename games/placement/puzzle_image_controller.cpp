@@ -104,6 +104,8 @@ void PuzzleImageController::Place() {
   _drag.Release();
   object().set_local_position({_puzzle.xPos(), _puzzle.yPos()});
   if (auto* box = object().get_component<engine::BoxCollider>()) box->set_size({0, 0});
+  // On its place it is part of the picture, with no line round it.
+  if (engine::SceneObject* kontur = object().find_child(PuzzleGameController::kKontur)) kontur->set_active(false);
   if (_puzzleImageObject && _puzzleImageObject->parent() == object().parent())
     object().set_sibling_index(_puzzleImageObject->sibling_index() + 1);
   _estPrav = true;

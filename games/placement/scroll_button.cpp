@@ -51,11 +51,13 @@ void ScrollButton::ScrollPanel(bool estUp) {
   const float k = _scrollPanel->rect_size().y;
   const float v = _scrollRect->viewport().rect_size().y;
   const float y = _scrollPanel->local_position().y;
+  if (k <= v) return;
+  const float step = kShag / (k - v);
   const float position = _scrollRect->vertical_normalized_position();
   if (estUp && y > v / 2 - k / 2)
-    _scrollRect->set_vertical_normalized_position(position + kShag);
+    _scrollRect->set_vertical_normalized_position(position + step);
   else if (!estUp && y < k / 2 - v / 2)
-    _scrollRect->set_vertical_normalized_position(position - kShag);
+    _scrollRect->set_vertical_normalized_position(position - step);
 }
 
 void ScrollButton::reflect(engine::TypeBuilder<ScrollButton>& t) {

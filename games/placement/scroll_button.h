@@ -19,8 +19,10 @@ class PuzzleGameController;
 
 class ScrollButton : public engine::Component, public engine::PointerDownHandler {
  public:
-  // One step of the view's vertical position (0 its bottom, 1 its top), every frame.
-  static constexpr float kShag = 0.0005f;
+  // One step, every frame: the content moves this many units (the view's vertical position, 0 its
+  // bottom and 1 its top, by as much of it as that is). A twentieth of a piece a frame: a child who
+  // holds the button sees the list go by, a piece in about a second.
+  static constexpr float kShag = 6.0f;
 
   engine::ScrollView* ScollRect() const { return _scrollRect; }
   void ScollRect(engine::ScrollView* value) { _scrollRect = value; }
@@ -34,7 +36,7 @@ class ScrollButton : public engine::Component, public engine::PointerDownHandler
   void update() override;
   void on_pointer_down(engine::Vec2 world) override;
   // One step: up while the content's top is above the view's top, down while its bottom is below
-  // the view's bottom.
+  // the view's bottom; never past either end.
   void ScrollPanel(bool estUp);
 
   static void reflect(engine::TypeBuilder<ScrollButton>& t);
