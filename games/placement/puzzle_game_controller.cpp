@@ -219,10 +219,10 @@ void PuzzleGameController::setScreenSettings() {
   for (engine::SceneObject* o : _randomPuzzleSprites) {
     const engine::Sprite* sprite = listed(o);
     if (!sprite) continue;
-    const float lh = list_height(*sprite);
-    o->set_local_position({0, a + lh / 2});
+    const float height = list_height(*sprite);
+    o->set_local_position({0, a + height / 2});
     o->set_local_z(0);
-    a += lh + kGap;
+    a += height + kGap;
   }
 }
 
