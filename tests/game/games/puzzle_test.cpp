@@ -6,6 +6,8 @@
 // The fixture's panel lies at the world's centre: the frame of 400 x 300 at (-300, 0), the list of
 // 300 x 400 at (500, 0); the picture's four pieces are 200 x 150.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -447,55 +449,65 @@ TEST_F(PuzzleTest, TheTimeRunningOutRestartsAndTheRestartDealsAfresh) {
 }
 
 // The keys alone: the frame shows on the list's top piece, Return takes it, the arrows carry it from
-// place to place (and onto the list), Return drops it: onto another piece's place it lies there
-// loose with the frame on it, onto its own it snaps, onto the list it goes back.
+// place to place and onto the list (the places: 1 and 2 below, 3 and 4 above; the list on the right),
+// Return drops it: onto the list it goes back, onto another piece's place it lies there loose with the
+// frame on it, onto its own it snaps. The Up and Down keys also sound on both scroll buttons.
 TEST_F(PuzzleTest, TheKeysTakeAPieceCarryItOverThePlacesAndDropIt) {
   play_to_pieces();
   EXPECT_FALSE(active("/PuzzleGamePanel/Ramka"));
   SceneObject& t = top();
-  const int index = piece(&t).Puzzle().Index();
-  // The piece's place, and the one beside it in its row.
-  const std::string own = "Puzzle" + std::to_string(index) + "Place";
-  const int beside = index % 2 == 1 ? index + 1 : index - 1;
-  const std::string other = "Puzzle" + std::to_string(beside) + "Place";
-  // Carried from the list, the frame starts on the place nearest to it: in the right column, at the
-  // height of the piece's slot (the upper row).
-  h.press_key(Key::Down);
-  ASSERT_EQ(game().focused(), &t) << "the first key shows the frame on the list's top piece";
-  h.press_key(Key::Return);
-  ASSERT_EQ(game().KeyPiece(), &piece(&t));
-  EXPECT_FALSE(piece(&t).EstVSpiske());
-  EXPECT_EQ(game().focused()->name(), "Puzzle4Place");
-  EXPECT_EQ(t.world_position(), game().focused()->world_position());
-  // Down sounded on both scroll buttons, as it goes down and up; Return's pickup once.
-  EXPECT_EQ(sounds(0), 3);
-  // Onto the list and back into it.
-  h.press_key(Key::Right);
-  EXPECT_EQ(game().focused(), game().PuzzlePanel());
-  h.press_key(Key::Return);
-  EXPECT_TRUE(piece(&t).EstVSpiske());
-  EXPECT_EQ(game().KeyPiece(), nullptr);
-  EXPECT_EQ(game().focused(), &t) << "the frame stays on it in the list";
-  EXPECT_EQ(sounds(1), 3);
-
-  // Taken again, dropped onto the other place of its row, then onto its own.
-  h.press_key(Key::Return);
-  const auto walk_to = [&](const std::string& name) {
-    for (int k = 0; k < 6 && game().focused()->name() != name; ++k) {
-      const Vec2 d = object(std::string(kGame) + "/PuzzleImage/" + name).world_position() - game().focused()->world_position();
-      h.press_key(std::abs(d.x) >= std::abs(d.y) ? (d.x > 0 ? Key::Right : Key::Left) : (d.y > 0 ? Key::Up : Key::Down));
-    }
-    ASSERT_EQ(game().focused()->name(), name);
+  SceneObject* list = game().PuzzlePanel();
+  const auto at = [&](int place) { return game().places()[static_cast<std::size_t>(place - 1)]; };
+  struct Step {
+    Key key;
+    const char* what;
+    std::function<SceneObject*()> on;  // what the frame is on afterwards
+    bool carried;                      // the keys carry the piece afterwards
+    bool listed;                       // the piece is in the list afterwards
   };
-  walk_to(other);
+  const std::vector<Step> steps = {
+      {Key::Down, "the first key shows the frame on the list's top piece", [&] { return &t; }, false, true},
+      {Key::Return, "taken, onto the place nearest the list", [&] { return at(4); }, true, false},
+      {Key::Left, "along the upper row", [&] { return at(3); }, true, false},
+      {Key::Left, "at the frame's edge it stays", [&] { return at(3); }, true, false},
+      {Key::Down, "down to the lower row", [&] { return at(1); }, true, false},
+      {Key::Right, "along the lower row", [&] { return at(2); }, true, false},
+      {Key::Up, "up again", [&] { return at(4); }, true, false},
+      {Key::Right, "onto the list", [&] { return list; }, true, false},
+      {Key::Return, "dropped onto the list: back in it, the frame on it", [&] { return &t; }, false, true},
+      {Key::Return, "taken again", [&] { return at(4); }, true, false},
+  };
+  for (const Step& step : steps) {
+    h.press_key(step.key);
+    ASSERT_EQ(game().focused(), step.on()) << step.what;
+    EXPECT_TRUE(active("/PuzzleGamePanel/Ramka")) << step.what;
+    EXPECT_EQ(game().KeyPiece(), step.carried ? &piece(&t) : nullptr) << step.what;
+    EXPECT_EQ(piece(&t).EstVSpiske(), step.listed) << step.what;
+    if (step.carried) {
+      EXPECT_EQ(t.world_position(), game().focused()->world_position()) << step.what;
+    }
+  }
+  // Down, Down and Up, each sounding on both buttons going down and up; two pickups and one drop.
+  EXPECT_EQ(sounds(0), 3 * 2 + 2);
+  EXPECT_EQ(sounds(1), 3 * 2 + 1);
+
+  // Onto a place that is not its own it lies there, the frame on it; taken from there, onto its own.
+  const int own = piece(&t).Puzzle().Index();
+  const int other = own == 4 ? 3 : 4;
+  if (other == 3) h.press_key(Key::Left);
+  ASSERT_EQ(game().focused(), at(other));
   h.press_key(Key::Return);
   EXPECT_FALSE(piece(&t).EstPrav());
-  EXPECT_EQ(t.world_position(), object(std::string(kGame) + "/PuzzleImage/" + other).world_position()) << "loose on that place";
+  EXPECT_EQ(game().KeyPiece(), nullptr);
+  EXPECT_EQ(t.world_position(), at(other)->world_position()) << "loose on that place";
   EXPECT_EQ(game().focused(), &t);
   h.press_key(Key::Return);
-  ASSERT_EQ(game().KeyPiece(), &piece(&t));
-  EXPECT_EQ(game().focused()->name(), other) << "taken from where it lay";
-  walk_to(own);
+  ASSERT_EQ(game().focused(), at(other)) << "taken from where it lay";
+  for (int k = 0; k < 4 && game().focused() != at(own); ++k) {
+    const Vec2 d = at(own)->world_position() - game().focused()->world_position();
+    h.press_key(std::abs(d.x) >= std::abs(d.y) ? (d.x > 0 ? Key::Right : Key::Left) : (d.y > 0 ? Key::Up : Key::Down));
+  }
+  ASSERT_EQ(game().focused(), at(own));
   h.press_key(Key::Return);
   EXPECT_TRUE(piece(&t).EstPrav());
   EXPECT_EQ(game().EndGameCount(), 1);
