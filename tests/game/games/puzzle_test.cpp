@@ -404,8 +404,8 @@ TEST_F(PuzzleTest, ThePauseDropsADragBackAndTheFullPictureHoldsThePieces) {
 }
 
 // The last piece on its place holds the input at once and ends the game half a second later, with
-// the next panel; a restart after the time deals afresh.
-TEST_F(PuzzleTest, EveryPieceOnItsPlaceWinsAndTheTimeRunningOutRestarts) {
+// the next panel.
+TEST_F(PuzzleTest, TheLastPieceOnItsPlaceHoldsTheInputAndWinsHalfASecondLater) {
   play_to_pieces();
   for (int k = 0; k < 3; ++k) drag(top(), place(top()));
   SceneObject& last = top();
