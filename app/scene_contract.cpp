@@ -209,6 +209,32 @@ void ContractReport::need_reachable(const std::vector<engine::SceneObject*>& ite
   }
 }
 
+void ContractReport::need_reachable(const std::vector<Reach>& items, std::string_view type,
+                                    const engine::SceneObject* board, float min_side) {
+  const engine::Rect board_rect =
+      board && board->has_rect() ? engine::transformed_bounds(board->world_matrix(), board->local_rect()) : kPicture;
+  std::vector<const Reach*> placed;
+  for (const Reach& item : items) {
+    const engine::Rect& r = item.world;
+    if (!(r.w > 0 && r.h > 0)) {
+      problem(item.at, type, item.name + " has no size: no tap reaches it");
+      continue;
+    }
+    if (r.w < min_side || r.h < min_side)
+      problem(item.at, type,
+              item.name + " is " + engine::format_default(r.w) + " x " + engine::format_default(r.h) +
+                  " units: smaller than " + engine::format_default(min_side) + " across, too small for a finger");
+    if (!inside(r, kPicture))
+      problem(item.at, type, item.name + " lies beyond the picture's edge: a child cannot reach it");
+    else if (board && !inside(r, board_rect))
+      problem(item.at, type, item.name + " lies beyond the board " + board->path());
+    for (const Reach* other : placed)
+      if (shared_area(r, other->world) > kSliver * std::min(r.w * r.h, other->world.w * other->world.h))
+        problem(item.at, type, item.name + " covers " + other->name + ": a tap on the shared part reaches only one of them");
+    placed.push_back(&item);
+  }
+}
+
 void ContractReport::need_distinct(const std::vector<Told>& items, std::string_view type, std::string_view what,
                                    std::string_view by) {
   std::vector<std::pair<std::string, const engine::SceneObject*>> seen;

@@ -59,6 +59,17 @@ class ContractReport {
   // items in the report ("the heap").
   void need_reachable(const std::vector<engine::SceneObject*>& items, std::string_view type, std::string_view what,
                       const engine::SceneObject* board = nullptr);
+  // The same for what is given by its rect in the world rather than a collider: what the code makes
+  // at run time (the places of a picture's pieces), a UI button, an area the pointer acts on. Each
+  // names itself in the report (`name`, "the list") at the object `at`; `min_side` above 0 also
+  // refuses one narrower or lower than that (a button a finger must hit).
+  struct Reach {
+    const engine::SceneObject* at;
+    std::string name;
+    engine::Rect world;
+  };
+  void need_reachable(const std::vector<Reach>& items, std::string_view type, const engine::SceneObject* board = nullptr,
+                      float min_side = 0);
   // What a child must tell apart differs: two entries with the same key (a picture's path, or a
   // text as it reads, case, spaces and ё aside) are reported as a guess. `what` names the items and
   // `by` what they are alike in ("the number tile", "picture").

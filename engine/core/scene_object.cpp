@@ -171,7 +171,10 @@ void SceneObject::set_sibling_index(int index) {
   scene_->touch_hierarchy();
 }
 
-void SceneObject::set_as_last_sibling() { set_sibling_index(child_count()); }
+// Past the last of the living siblings, whatever children of its own the object has.
+void SceneObject::set_as_last_sibling() {
+  if (parent_) set_sibling_index(parent_->child_count());
+}
 
 bool SceneObject::is_descendant_of(const SceneObject& other) const {
   for (const SceneObject* o = parent_; o; o = o->parent_)

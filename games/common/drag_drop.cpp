@@ -40,7 +40,7 @@ DragDrop::Event DragDrop::Read(engine::Component& tile, const engine::Input& inp
   if (pressed_here) {
     carried = own;
     _delta = pointer_world(tile, input) - o.world_position();
-    o.set_local_z(kLift);
+    Lift(o);
     event = Event::PickedUp;
   } else if (carried && input.pointer_held()) {
     o.set_world_position(pointer_world(tile, input) - _delta);
@@ -67,6 +67,23 @@ engine::SceneObject* DragDrop::Snap(engine::SceneObject& tile, const std::vector
   return nullptr;
 }
 
+void DragDrop::Lift(engine::SceneObject& tile) const {
+  if (!_layer) {
+    tile.set_local_z(kLift);
+    return;
+  }
+  tile.set_parent(_layer, true);
+  tile.set_as_last_sibling();
+  if (_below && _below->parent() == _layer && _below != &tile) tile.set_sibling_index(_below->sibling_index());
+}
+
+bool DragDrop::SnapOnto(engine::SceneObject& tile, engine::Vec2 place, engine::Vec2 reach) {
+  const engine::Vec2 at = tile.world_position();
+  if (!(std::abs(at.x - place.x) < reach.x && std::abs(at.y - place.y) < reach.y)) return false;
+  tile.set_world_position(place);
+  return true;
+}
+
 void DragDrop::SendHome(engine::SceneObject& tile) {
   *_target = nullptr;
   _byKeys = false;
@@ -83,7 +100,7 @@ bool DragDrop::Cancel(engine::SceneObject& tile) {
 void DragDrop::TakeUp(engine::SceneObject& tile, const engine::Collider* own) {
   *_target = own;
   _byKeys = own != nullptr;
-  if (_byKeys) tile.set_local_z(kLift);
+  if (_byKeys) Lift(tile);
 }
 
 bool DragDrop::PutDown() {

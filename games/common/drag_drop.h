@@ -10,6 +10,11 @@
 // z 0. The keys may carry it too: TakeUp lifts it without the pointer, the game moves it from
 // place to place, and PutDown ends the carry where it is, for Snap; a press of the pointer on the
 // tile takes it over, a press elsewhere sends it home.
+//
+// A game whose tiles have one right place each (the picture puzzle) snaps a tile only onto its own
+// place, when it is dropped near enough (SnapOnto), and leaves it where it lies otherwise. A tile
+// taken out of a list that scrolls and clips it is carried on the board (CarryUnder): the pickup
+// moves it under the board's object, drawn over the list and under the board's overlays.
 #include <functional>
 #include <vector>
 
@@ -38,6 +43,14 @@ class DragDrop {
   DragDrop(const DragDrop&) = delete;
   DragDrop& operator=(const DragDrop&) = delete;
 
+  // Tiles picked up from now on are carried under `layer` (keeping their place in the world), just
+  // before its child `below` (what must stay drawn over them), or last without one; nullptr: under
+  // their own parent, lifted to kLift.
+  void CarryUnder(engine::SceneObject* layer, engine::SceneObject* below = nullptr) {
+    _layer = layer;
+    _below = below;
+  }
+
   // Where the tile goes back to: where it stands now (its position when the game deals it).
   void Home(const engine::SceneObject& tile);
   // The home in the world, as the tile's parent stands now.
@@ -49,7 +62,20 @@ class DragDrop {
   // After Dropped or PutDown: the place the tile snapped onto, or nullptr when it flew home.
   engine::SceneObject* Snap(engine::SceneObject& tile, const std::vector<engine::SceneObject*>& places,
                             const PlaceFree& free);
+  // After Dropped, for a tile with one right place: onto `place` (a point in the world) when the tile
+  // lies less than `reach` from it on each axis (a point that far away is not near); true when it
+  // snapped, and false with the tile left where it was dropped.
+  static bool SnapOnto(engine::SceneObject& tile, engine::Vec2 place, engine::Vec2 reach);
   void SendHome(engine::SceneObject& tile);
+  // Ends the carry with the tile where it is (the game puts it somewhere of its own).
+  void Release() {
+    *_target = nullptr;
+    _byKeys = false;
+  }
+  // Lifts the tile over the others as a pickup does: under the carrying layer, over its other
+  // children but the one it is to stay under, or, without a layer, to kLift; for a game that takes a
+  // tile up by other means too (the keys).
+  void Lift(engine::SceneObject& tile) const;
   // While the input is blocked: a tile being carried goes home; false when none was.
   bool Cancel(engine::SceneObject& tile);
   bool Carried() const { return *_target != nullptr; }
@@ -69,6 +95,8 @@ class DragDrop {
   bool _byKeys = false;
   const engine::Collider* _own = nullptr;
   const engine::Collider** _target = &_own;
+  engine::SceneObject* _layer = nullptr;
+  engine::SceneObject* _below = nullptr;
 };
 
 }  // namespace vetrik

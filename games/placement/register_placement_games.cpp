@@ -1,6 +1,11 @@
 #include "games/placement/register_placement_games.h"
 
 #include "app/game_types.h"
+#include "games/placement/full_image_controller.h"
+#include "games/placement/puzzle.h"
+#include "games/placement/puzzle_game_controller.h"
+#include "games/placement/puzzle_image_controller.h"
+#include "games/placement/scroll_button.h"
 #include "games/placement/put_gaza_game_controller.h"
 #include "games/placement/put_gaza_image.h"
 #include "games/placement/put_gaza_image_controller.h"
@@ -14,6 +19,12 @@ void register_placement_games() {
   register_type<PutGazaPlaceController>("PutGazaPlaceController");
   register_type<PutGazaImageController>("PutGazaImageController");
   register_type<PutGazaGameController>("PutGazaGameController");
+  // The picture puzzle.
+  register_type<Puzzle>("Puzzle");
+  register_type<PuzzleImageController>("PuzzleImageController");
+  register_type<FullImageController>("FullImageController");
+  register_type<ScrollButton>("ScrollButton");
+  register_type<PuzzleGameController>("PuzzleGameController");
 }
 
 }  // namespace vetrik

@@ -105,6 +105,10 @@ TEST_F(Tree, SiblingIndexReordersAndChangesPreOrder) {
   a->set_as_last_sibling();
   EXPECT_THAT(names(s->top_level()), ::testing::ElementsAre("C", "B", "A"));
   EXPECT_GT(s->preorder_index(*axy), s->preorder_index(*bx));
+  // An object with fewer children than siblings goes last all the same.
+  c.set_as_last_sibling();
+  EXPECT_THAT(names(s->top_level()), ::testing::ElementsAre("B", "A", "C"));
+  c.set_sibling_index(0);
   c.set_sibling_index(-5);
   EXPECT_EQ(c.sibling_index(), 0);
 }

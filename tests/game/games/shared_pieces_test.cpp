@@ -89,6 +89,25 @@ class DragTile : public engine::Component {
   }
 };
 
+// A tile of a list (a piece of the picture puzzle): carried on the board, it snaps only onto its own
+// place, and lies where it was dropped otherwise.
+class ListTile : public engine::Component {
+ public:
+  const engine::Collider* _targetCollider = nullptr;
+  DragDrop drag{_targetCollider};
+  Vec2 place{};
+  Vec2 reach{60, 60};
+  int snapped = 0;
+  int dropped = 0;
+  void update() override {
+    if (drag.Read(*this, *engine().find_service<engine::Input>(), object().get_component<engine::BoxCollider>()) !=
+        DragDrop::Event::Dropped)
+      return;
+    ++dropped;
+    snapped += DragDrop::SnapOnto(object(), place, reach);
+  }
+};
+
 // Lines start on the item "From" and are kept when released on "To".
 class LineBoard : public engine::Component {
  public:
@@ -351,6 +370,62 @@ TEST_F(SharedPiecesTest, TheKeysCarryATileAndItsHomeStaysOnItsParent) {
   EXPECT_TRUE(tile.drag.Cancel(tile_object));
   EXPECT_EQ(tile_object.world_position(), (Vec2{100, -150}));
   EXPECT_EQ(tile.drag.HomeAt(tile_object), (Vec2{100, -150}));
+}
+
+// Taken out of its list, a tile is carried under the board, over the list and under the board's
+// overlay, where it was in the world; dropped, it snaps onto its own place only when it lies less than
+// the reach from it on both axes.
+TEST_F(SharedPiecesTest, ATileCarriedOutOfAListSnapsOntoItsOwnPlaceOnlyNearEnough) {
+  SceneObject& board = scene->create_object("Board");
+  SceneObject& list = scene->create_object("List", &board);
+  list.set_world_position({500, 0});
+  SceneObject& overlay = scene->create_object("Overlay", &board);
+  SceneObject& tile_object = box("Tile", {500, 100}, {100, 100}, &list);
+  ListTile& tile = tile_object.add_component<ListTile>();
+  tile.drag.CarryUnder(&board, &overlay);
+  tile.place = {-200, 0};
+  h.step();
+
+  h.pointer_down({520, 110});
+  h.step();
+  EXPECT_EQ(tile_object.parent(), &board);
+  EXPECT_EQ(tile_object.sibling_index(), overlay.sibling_index() - 1) << "over the list, under the overlay";
+  EXPECT_EQ(tile_object.world_position(), (Vec2{500, 100})) << "where it was";
+  h.pointer_up({520, 110});
+  h.step();
+
+  struct Drop {
+    Vec2 at;  // where the tile's centre is dropped
+    bool snaps;
+  };
+  const Drop drops[] = {{{-140, 0}, false}, {{-200, 60}, false}, {{-141, -59}, true}, {{-259, 59}, true}};
+  for (const Drop& d : drops) {
+    tile.snapped = tile.dropped = 0;
+    const Vec2 from = tile_object.world_position();
+    h.pointer_down(from);
+    h.step();
+    h.pointer_move(d.at);
+    h.step();
+    h.pointer_up(d.at);
+    h.step();
+    EXPECT_EQ(tile.dropped, 1);
+    EXPECT_EQ(tile.snapped, d.snaps ? 1 : 0) << d.at.x << " " << d.at.y;
+    EXPECT_EQ(tile_object.world_position(), d.snaps ? tile.place : d.at) << d.at.x << " " << d.at.y;
+    EXPECT_EQ(tile_object.sibling_index(), overlay.sibling_index() - 1) << "lifted again over the others";
+  }
+
+  // Released by the game, the tile is no longer carried: the pointer moves on without it.
+  h.pointer_down(tile.place);
+  h.step();
+  EXPECT_TRUE(tile.drag.Carried());
+  tile.drag.Release();
+  h.pointer_move({0, 300});
+  h.step();
+  EXPECT_EQ(tile_object.world_position(), tile.place);
+  EXPECT_EQ(tile._targetCollider, nullptr);
+  h.pointer_up({0, 300});
+  h.step();
+  EXPECT_EQ(tile.dropped, 1);
 }
 
 TEST_F(SharedPiecesTest, ALineFollowsThePointerAndIsKeptOrGoesOnItsRelease) {
