@@ -268,6 +268,22 @@ TEST_F(BuilderTest, TheMinuteUsedUpRestartsAndTheNewDealIsCountedFromNothing) {
   EXPECT_LT(right, kTiles);
 }
 
+// The steps as written would ask the clock first in every frame, and a minute reached in the frame
+// after the last swap would mark the restart under the win; the game looks at the time only while
+// it takes input, so the finished pipe stays a win.
+TEST_F(BuilderTest, APipeFinishedAsTheClockReachesTheMinuteStaysAWin) {
+  play_to_game();
+  arrange({2, 1, 3});
+  drag_from(1, place(2).world_position());
+  h.step();
+  ASSERT_TRUE(ApplicationController::DoNot());
+  clock().Sec(clock().VsegoSec());
+  wait_for_end_of_game(kGame);
+  EXPECT_TRUE(active("/NextPanel"));
+  EXPECT_FALSE(active(kRestart));
+  EXPECT_FALSE(canvas().GameIsRestart());
+}
+
 // The real panel grows as it opens, after the deal: the places and homes kept on the panel follow it.
 TEST_F(BuilderTest, APanelMovedAndGrownAfterTheDealStillSwapsAndCountsRight) {
   play_to_game();
@@ -356,6 +372,28 @@ TEST_F(BuilderTest, TheKeysAloneFinishThePipe) {
   play_to_game();
   EXPECT_TRUE(bp::win_by_keys(h));
   EXPECT_TRUE(active("/NextPanel"));
+}
+
+// A place no tile holds (more places than tiles): the steps would swap with no tile there; the tile
+// dropped on it moves there alone, its home left empty for the next drop.
+class BuilderExtraPlaceTest : public BuilderTest {
+ protected:
+  void SetUp() override { load_file("scenes/builder_extra_place.yaml"); }
+};
+
+TEST_F(BuilderExtraPlaceTest, ATileDroppedOnAPlaceNoTileHoldsMovesThereAloneAndTheGameGoesOn) {
+  play_to_game();
+  StroitelGazoprovodImageController* t = on(1);
+  ASSERT_EQ(on(4), nullptr);
+  drag_from(1, place(4).world_position());
+  EXPECT_EQ(on(4), t);
+  EXPECT_EQ(on(1), nullptr);
+  EXPECT_EQ(t->object().world_position(), place(4).world_position());
+  StroitelGazoprovodImageController* u = on(2);
+  drag_from(2, place(1).world_position());
+  EXPECT_EQ(on(1), u);
+  EXPECT_EQ(on(2), nullptr);
+  EXPECT_TRUE(active(kGame));
 }
 
 // With one picture fewer than tiles the last tile gets none: it shows nothing, cannot be moved or
