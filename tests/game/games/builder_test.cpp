@@ -94,8 +94,8 @@ TEST_F(BuilderTest, TheDealPutsTileJOnPlaceJWithEveryPictureOnceAndNotesWhereEac
   EXPECT_EQ(game().EndGameCount(), 0) << "nothing is counted before the rules close";
 }
 
-// The steps as written would deal the finished pipe once in 3! deals and win it the moment the rules
-// close; the game draws again instead. Every other order comes alike, and the seed decides.
+// A plain draw would deal the finished pipe once in 3! deals, won the moment the rules close without
+// a touch; the game draws again instead. Every other order comes alike, and the seed decides.
 TEST_F(BuilderTest, OverManySeedsTheDealNeverRepeatsATileNorComesOutFinishedAndMeetsEveryOtherOrderAlike) {
   wait_for_rules();
   constexpr int kDeals = 3000;
@@ -268,8 +268,8 @@ TEST_F(BuilderTest, TheMinuteUsedUpRestartsAndTheNewDealIsCountedFromNothing) {
   EXPECT_LT(right, kTiles);
 }
 
-// The steps as written would ask the clock first in every frame, and a minute reached in the frame
-// after the last swap would mark the restart under the win; the game looks at the time only while
+// Were the clock asked first in every frame, a minute reached in the frame after the last swap would
+// mark the restart under the win; the game looks at the time only while
 // it takes input, so the finished pipe stays a win.
 TEST_F(BuilderTest, APipeFinishedAsTheClockReachesTheMinuteStaysAWin) {
   play_to_game();
@@ -374,8 +374,8 @@ TEST_F(BuilderTest, TheKeysAloneFinishThePipe) {
   EXPECT_TRUE(active("/NextPanel"));
 }
 
-// A place no tile holds (more places than tiles): the steps would swap with no tile there; the tile
-// dropped on it moves there alone, its home left empty for the next drop.
+// A place no tile holds (more places than tiles): there is no tile to swap with; the tile dropped on
+// it moves there alone, its home left empty for the next drop.
 class BuilderExtraPlaceTest : public BuilderTest {
  protected:
   void SetUp() override { load_file("scenes/builder_extra_place.yaml"); }
