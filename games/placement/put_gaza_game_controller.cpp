@@ -399,8 +399,16 @@ void PutGazaGameController::check_contract(engine::Scene& scene, ContractReport&
     if (std::find(listed_tiles.begin(), listed_tiles.end(), &t->object()) == listed_tiles.end())
       report.problem(&t->object(), kType, games.empty() ? "has no game PutGazaGame in the scene"
                                                         : "is not in _putGazaImagesGOList: the game never deals to it");
+  // The pipeline builder stands on these places too: a place inside another game's panel is that
+  // game's to check.
+  const auto another_games = [](const engine::SceneObject& o) {
+    for (const engine::SceneObject* a = o.parent(); a; a = a->parent())
+      if (const auto* game = a->get_component<GameController>()) return dynamic_cast<const PutGazaGameController*>(game) == nullptr;
+    return false;
+  };
   for (PutGazaPlaceController* p : scene.components_of<PutGazaPlaceController>(true))
-    if (std::find(listed_places.begin(), listed_places.end(), &p->object()) == listed_places.end())
+    if (std::find(listed_places.begin(), listed_places.end(), &p->object()) == listed_places.end() &&
+        !another_games(p->object()))
       report.problem(&p->object(), kType, games.empty() ? "has no game PutGazaGame in the scene"
                                                         : "is not in _putGazaPlacesGOList: no tile ever lands on it");
 }

@@ -10,6 +10,9 @@
 #include "games/placement/put_gaza_image.h"
 #include "games/placement/put_gaza_image_controller.h"
 #include "games/placement/put_gaza_place_controller.h"
+#include "games/placement/str_gaz_image.h"
+#include "games/placement/stroitel_gazoprovod_game_controller.h"
+#include "games/placement/stroitel_gazoprovod_image_controller.h"
 
 namespace vetrik {
 
@@ -25,6 +28,10 @@ void register_placement_games() {
   register_type<FullImageController>("FullImageController");
   register_type<ScrollButton>("ScrollButton");
   register_type<PuzzleGameController>("PuzzleGameController");
+  // The pipeline builder, on the gas path's places.
+  register_type<StrGazImage>("StrGazImage");
+  register_type<StroitelGazoprovodImageController>("StroitelGazoprovodImageController");
+  register_type<StroitelGazoprovodGameController>("StroitelGazoprovodGameController");
 }
 
 }  // namespace vetrik

@@ -42,7 +42,7 @@ TEST_F(RealGasPath, AWrongWayThenTheRightOneLeadsToTheDialogueAfterIt) {
   ASSERT_TRUE(gaspath_play::wrong_board(h));
   EXPECT_EQ(canvas().KolOshibok(), 1);
   ASSERT_TRUE(gaspath_play::win(h));
-  EXPECT_TRUE(active("/PuzzleDialoguePanel"));
+  EXPECT_TRUE(active("/BuilderDialoguePanel"));
   EXPECT_FALSE(active(kRestart));
   EXPECT_EQ(canvas().KolOshibok(), 1);
   EXPECT_FALSE(canvas().EstRestart());
@@ -51,7 +51,7 @@ TEST_F(RealGasPath, AWrongWayThenTheRightOneLeadsToTheDialogueAfterIt) {
 TEST_F(RealGasPath, TheKeysAloneLayTheWholeWay) {
   ASSERT_NO_FATAL_FAILURE(reach_the_game());
   ASSERT_TRUE(gaspath_play::win_by_keys(h));
-  EXPECT_TRUE(active("/PuzzleDialoguePanel"));
+  EXPECT_TRUE(active("/BuilderDialoguePanel"));
   EXPECT_EQ(canvas().KolOshibok(), 0);
 }
 
@@ -79,7 +79,7 @@ TEST_F(RealGasPath, ThreeWrongWaysBringTheRestartPanelAndConfirmingDealsAgain) {
   h.press_key(engine::Key::Return);
   ASSERT_TRUE(step_until([&] { return !game().DoNot(); }, 60 * 6));
   ASSERT_TRUE(gaspath_play::win(h));
-  EXPECT_TRUE(active("/PuzzleDialoguePanel"));
+  EXPECT_TRUE(active("/BuilderDialoguePanel"));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class LevelDialogues : public game_test::GameTest {
 
 TEST_F(LevelDialogues, EveryLevelPlaysWhatItsDialoguesPlayedWrittenOutInFull) {
   std::string all;
-  for (int level : {vetrik::scenes::kFirstLevel, vetrik::scenes::kFirstLevel + 1}) {
+  for (int level : {vetrik::scenes::kFirstLevel, vetrik::scenes::kFirstLevel + 1, vetrik::scenes::kFirstLevel + 2}) {
     ASSERT_TRUE(h.load_scene(level)) << (h.errors().empty() ? "" : h.errors().front());
     all += listing(h.scene());
   }

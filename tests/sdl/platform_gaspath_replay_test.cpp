@@ -14,7 +14,7 @@ namespace {
 TEST(PlatformGasPathReplay, AWrongWayPutRightByDragsAndKeysEndsInTheDialogueAfterIt) {
   const std::string dump = test::replay_dump("gaspath.txt");
   EXPECT_TRUE(test::shown(dump, "/PutGazaGame", false)) << "the gas path did not end";
-  EXPECT_TRUE(test::shown(dump, "/PuzzleDialoguePanel")) << "the dialogue after it did not come";
+  EXPECT_TRUE(test::shown(dump, "/BuilderDialoguePanel")) << "the dialogue after it did not come";
   EXPECT_FALSE(test::shown(dump, "/LevelMainCanvas/RestartGamePanel")) << "the game was lost";
 }
 
