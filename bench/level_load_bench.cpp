@@ -35,7 +35,7 @@ void BM_LoadLevelScene(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoadLevelScene)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevelScene)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
