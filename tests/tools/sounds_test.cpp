@@ -27,6 +27,7 @@ constexpr Intended intended[] = {
     {"page.wav", 0.300, 0.05},
     {"whoosh.wav", 0.700, 0.1},   {"locked.wav", 0.280, 0.05},   {"music_title.wav", 32.0, 2.0},
     {"music_level1.wav", 32.0, 2.0}, {"music_level2.wav", 32.0, 2.0}, {"music_level3.wav", 32.0, 2.0},
+    {"music_level4.wav", 30.0, 2.0},
 };
 
 double db(double level) { return 20.0 * std::log10(level); }

@@ -88,6 +88,18 @@ void add_flute(Samples& out, double start, double hold, double midi, double gain
   });
 }
 
+// A soft plucked string: the upper partials die well before the body, so a note starts bright and
+// settles into a round hum.
+void add_pluck(Samples& out, double start, double hold, double midi, double gain, double release) {
+  static constexpr std::array<Partial, 4> string{{{.ratio = 1.0, .amp = 1.0, .decay = 0.9},
+                                                  {.ratio = 2.0, .amp = 0.45, .decay = 0.35},
+                                                  {.ratio = 3.0, .amp = 0.2, .decay = 0.18},
+                                                  {.ratio = 4.0, .amp = 0.1, .decay = 0.1}}};
+  const Envelope env{.attack = 0.005, .decay = 1.6, .sustain = 0.0, .release = release};
+  add_note(out, start, hold, env, gain,
+           [tone = Tone(string, midi_to_hz(midi))](double) mutable { return tone.next(); });
+}
+
 void add_bass(Samples& out, double start, double hold, double midi, double gain, const Envelope& env) {
   static constexpr std::array<Partial, 3> round{{{.ratio = 1.0, .amp = 1.0, .decay = 0.0},
                                                  {.ratio = 2.0, .amp = 0.3, .decay = 0.0},
@@ -219,6 +231,34 @@ constexpr std::array<Note, 41> level3_melody{{
     {44, 2.5, 81, 0.85},                                                              // A, let ring
 }};
 
+constexpr std::array<Chord, 12> level4_chords{{{0, 4, {55, 60, 64}, 48},    // C
+                                               {4, 4, {57, 60, 64}, 45},    // Am
+                                               {8, 4, {57, 60, 65}, 41},    // F
+                                               {12, 4, {55, 59, 62}, 43},   // G
+                                               {16, 4, {55, 60, 64}, 48},   // C
+                                               {20, 4, {55, 59, 64}, 40},   // Em
+                                               {24, 4, {57, 60, 65}, 41},   // F
+                                               {28, 4, {55, 59, 62}, 43},   // G
+                                               {32, 4, {57, 60, 64}, 45},   // Am
+                                               {36, 4, {57, 60, 65}, 41},   // F
+                                               {40, 4, {55, 59, 62}, 43},   // G
+                                               {44, 2, {55, 60, 64}, 48}}};  // C, let ring
+
+constexpr std::array<Note, 39> level4_melody{{
+    {0, 1, 72, 0.8},    {1, 1, 76, 0.7},    {2, 1.5, 79, 0.85}, {3.5, 0.5, 77, 0.6},  // C
+    {4, 2, 76, 0.8},    {6, 1, 72, 0.7},    {7, 1, 74, 0.7},                          // Am
+    {8, 1, 77, 0.8},    {9, 1, 81, 0.7},    {10, 1.5, 84, 0.85},{11.5, 0.5, 81, 0.6}, // F
+    {12, 3, 79, 0.8},   {15, 1, 74, 0.65},                                            // G
+    {16, 1, 76, 0.8},   {17, 1, 79, 0.7},   {18, 1, 84, 0.8},   {19, 1, 83, 0.7},     // C
+    {20, 2, 83, 0.8},   {22, 1, 79, 0.7},   {23, 1, 76, 0.7},                         // Em
+    {24, 1, 77, 0.8},   {25, 1, 76, 0.7},   {26, 1, 77, 0.7},   {27, 1, 81, 0.75},    // F
+    {28, 2, 79, 0.8},   {30, 1, 74, 0.7},   {31, 1, 71, 0.65},                        // G
+    {32, 1, 72, 0.8},   {33, 1, 76, 0.7},   {34, 1.5, 81, 0.85},{35.5, 0.5, 79, 0.6}, // Am
+    {36, 2, 77, 0.8},   {38, 1, 81, 0.7},   {39, 1, 77, 0.7},                         // F
+    {40, 1, 79, 0.8},   {41, 1, 83, 0.7},   {42, 1, 86, 0.85},  {43, 1, 83, 0.7},     // G
+    {44, 2.5, 84, 0.85},                                                              // C, let ring
+}};
+
 }  // namespace
 
 Samples render_title_music() {
@@ -318,6 +358,40 @@ Samples render_level3_music() {
   // Each flute note let go a little early: a breath before the next.
   for (const Note& n : level3_melody) {
     add_flute(mix, tempo.seconds(n.beat), tempo.seconds(n.beats) * 0.92, n.midi, 0.3 * n.velocity);
+  }
+  return finish_loop(std::move(mix), tempo, beats);
+}
+
+Samples render_level4_music() {
+  const Tempo tempo(96.0);
+  constexpr double beats = 48.0;
+  Samples mix = loop_buffer(tempo, beats);
+  const Envelope pad_env{.attack = 0.6, .decay = 0.0, .sustain = 1.0, .release = 1.0};
+  const Envelope bass_env{.attack = 0.02, .decay = 0.7, .sustain = 0.2, .release = 0.3};
+  for (std::size_t i = 0; i < level4_chords.size(); ++i) {
+    const Chord& c = level4_chords[i];
+    const double start = tempo.seconds(c.beat);
+    const bool last = i + 1 == level4_chords.size();
+    add_pad(mix, start, tempo.seconds(c.beats), c.notes, 0.05, pad_env);
+    // An easy ride down the road: the bass on the first and third beats (root, then fifth), and the
+    // chord plucked softly on the second and fourth.
+    add_bass(mix, start, tempo.seconds(1.5), c.bass, 0.16, bass_env);
+    if (last) continue;
+    add_bass(mix, tempo.seconds(c.beat + 2.0), tempo.seconds(1.5), c.bass + 7.0, 0.12, bass_env);
+    for (const double beat : {1.0, 3.0}) {
+      for (std::size_t k = 0; k < c.notes.size(); ++k) {
+        // A strum, not a block: each string a hair after the one below.
+        add_pluck(mix, tempo.seconds(c.beat + beat) + 0.012 * static_cast<double>(k), 0.25, c.notes[k], 0.035, 0.2);
+      }
+    }
+    // The pump's little bell: two faint high notes at the end of every fourth bar, a third apart.
+    if (i % 4 == 3) {
+      add_celesta(mix, tempo.seconds(c.beat + 3.0), 0.2, c.notes[1] + 24.0, 0.045, 0.3);
+      add_celesta(mix, tempo.seconds(c.beat + 3.5), 0.2, c.notes[1] + 28.0, 0.045, 0.3);
+    }
+  }
+  for (const Note& n : level4_melody) {
+    add_pluck(mix, tempo.seconds(n.beat), tempo.seconds(n.beats), n.midi, 0.4 * n.velocity, 0.35);
   }
   return finish_loop(std::move(mix), tempo, beats);
 }

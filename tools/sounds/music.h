@@ -19,4 +19,8 @@ Samples render_level2_music();
 // eighths, with a far bell now and then, for the level about the gas's journey.
 Samples render_level3_music();
 
+// C major, 96 bpm, 12 bars of 4/4 (30 s): a plucked tune over a soft bass and gently strummed chords,
+// with the pump's little bell now and then, for the level about fuels at the gas station.
+Samples render_level4_music();
+
 }  // namespace vetrik::sounds

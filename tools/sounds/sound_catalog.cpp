@@ -10,7 +10,7 @@ namespace vetrik::sounds {
 namespace {
 
 // Keep in step with the list of outputs in tools/sounds/CMakeLists.txt.
-constexpr std::array<SoundInfo, 13> catalog{{
+constexpr std::array<SoundInfo, 14> catalog{{
     {"press.wav", false, render_press},
     {"release.wav", false, render_release},
     {"right.wav", false, render_right},
@@ -24,6 +24,7 @@ constexpr std::array<SoundInfo, 13> catalog{{
     {"music_level1.wav", true, render_level1_music},
     {"music_level2.wav", true, render_level2_music},
     {"music_level3.wav", true, render_level3_music},
+    {"music_level4.wav", true, render_level4_music},
 }};
 
 }  // namespace
