@@ -1,7 +1,7 @@
 // Level 3 as a child who has finished level 2 meets it, from the real content through the headless
 // harness: opened from the level selection, every dialogue and game in the level's order to the
-// award, the award stored and «Дальше» on to the level selection, where level 4 is still to come;
-// and a run whose mistakes, made in two games, add up to a lower award.
+// award, the award stored and «Дальше» on into level 4; and a run whose mistakes, made in two
+// games, add up to a lower award.
 #include <gtest/gtest.h>
 
 #include "app/camera_crop.h"
@@ -53,7 +53,7 @@ class Level3 : public game_test::GameTest {
 constexpr const char* kDialogues[] = {"/PipelinesDialoguePanel", "/GasPathDialoguePanel", "/BuilderDialoguePanel",
                                       "/PuzzleDialoguePanel",    "/RebusDialoguePanel",   "/QuizDialoguePanel"};
 
-TEST_F(Level3, FromTheLevelSelectionThroughEveryPanelToThreeLogos) {
+TEST_F(Level3, FromTheLevelSelectionThroughEveryPanelToThreeLogosAndOnIntoLevel4) {
   ASSERT_NO_FATAL_FAILURE(open_from_the_level_selection());
   ASSERT_TRUE(step_until([&] { return active("/FirstDialoguePanel"); }));
   for (int g = 0; g <= static_cast<int>(Game::Quiz); ++g) {
@@ -66,12 +66,10 @@ TEST_F(Level3, FromTheLevelSelectionThroughEveryPanelToThreeLogos) {
   EXPECT_EQ(panel_play::logos_shown(h), 3);
   EXPECT_EQ(h.store().get("Level3", -1), 3);
 
-  // Level 4 is not made yet: going on leads back to the level selection, its tile saying it is coming.
+  // Going on leads into level 4, at its opening dialogue.
   ASSERT_TRUE(step_until([&] { return h.tap("ContinueButton"); }, 120));
-  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kLevelSelection); }, 60 * 5)) << "continue led nowhere";
-  ASSERT_TRUE(step_until([&] { return active("Level4"); }, 60 * 2));
-  h.step();
-  EXPECT_TRUE(h.component<vetrik::LevelImageController>("Level4")->coming());
+  ASSERT_TRUE(step_until([&] { return in_scene(scenes::kFirstLevel + 3); }, 60 * 5)) << "continue did not lead into level 4";
+  EXPECT_TRUE(step_until([&] { return active("/FirstDialoguePanel"); }, 60 * 2));
 }
 
 // One wrong button in the pipeline choice and three wrong answers in the quiz (the third restarts
