@@ -12,6 +12,8 @@
 #include "engine/core/number_format.h"
 #include "engine/data/type_registry.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raycast_target.h"
@@ -141,6 +143,11 @@ float shared_area(const engine::Rect& a, const engine::Rect& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
+// Beyond a sliver: a tap on the shared part reaches only one of the two.
+bool covering(const engine::Rect& a, const engine::Rect& b) {
+  return shared_area(a, b) > kSliver * std::min(a.w * a.h, b.w * b.h);
+}
+
 // A text as a child reads it: letters in one case, ё as е, runs of spaces as one, no edge spaces.
 std::string as_read(std::string_view text) {
   std::string out;
@@ -203,7 +210,7 @@ void ContractReport::need_reachable(const std::vector<engine::SceneObject*>& ite
     else if (board && !inside(r, board_rect))
       problem(o, type, name + " lies beyond the board " + board->path());
     for (const auto& [other, rect] : placed)
-      if (shared_area(r, rect) > kSliver * std::min(r.w * r.h, rect.w * rect.h))
+      if (covering(r, rect))
         problem(o, type, name + " covers " + other->path() + ": a tap on the shared part reaches only one of them");
     placed.emplace_back(o, r);
   }
@@ -229,7 +236,7 @@ void ContractReport::need_reachable(const std::vector<Reach>& items, std::string
     else if (board && !inside(r, board_rect))
       problem(item.at, type, item.name + " lies beyond the board " + board->path());
     for (const Reach* other : placed)
-      if (shared_area(r, other->world) > kSliver * std::min(r.w * r.h, other->world.w * other->world.h))
+      if (covering(r, other->world))
         problem(item.at, type, item.name + " covers " + other->name + ": a tap on the shared part reaches only one of them");
     placed.push_back(&item);
   }
@@ -343,7 +350,7 @@ void check_rects(ContractReport& report, const std::vector<engine::SceneObject*>
     else if (has_board && !inside(r, board_rect))
       report.problem(o, type, what + " lies beyond the board " + board->path());
     for (const auto& [other, rect] : placed)
-      if (shared_area(r, rect) > kSliver * std::min(r.w * r.h, rect.w * rect.h))
+      if (covering(r, rect))
         report.problem(o, type, what + " covers " + other->path() + ": " + said.covers);
     placed.emplace_back(o, r);
   }
@@ -415,6 +422,44 @@ engine::Rect ContractReport::board_rect(const engine::SceneObject* board) {
 
 bool ContractReport::lies_inside(const engine::Rect& r, const engine::Rect& outer) { return inside(r, outer); }
 
+bool ContractReport::covers(const engine::Rect& a, const engine::Rect& b) { return covering(a, b); }
+
+namespace {
+
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> out;
+  std::string word;
+  for (const char c : text) {
+    if (c == ' ' || c == '\n' || c == '\t') {
+      if (!word.empty()) out.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) out.push_back(std::move(word));
+  return out;
+}
+
+}  // namespace
+
+ContractReport::TextFit ContractReport::text_fit(const engine::Text& label, std::string_view text) {
+  engine::TextLayoutSettings settings;
+  label.settings_into(settings);
+  const engine::TextLayoutResult layout = label.layout_of(text, settings);
+  TextFit fit;
+  if (layout.lines.empty()) return fit;
+  fit.measured = true;
+  fit.lines = layout.lines.size();
+  fit.height = layout.preferred_height;
+  fit.room = label.object().rect_size().y;
+  std::vector<std::string> drawn;
+  for (const engine::TextLine& line : layout.lines)
+    for (std::string& w : words_of(line.text)) drawn.push_back(std::move(w));
+  fit.word_broken = drawn != words_of(text);
+  return fit;
+}
+
 void ContractReport::need_reachable_areas(const std::vector<Placed>& items, std::string_view type,
                                           std::string_view what, const engine::SceneObject* board, bool apart) {
   const std::string name(what);
@@ -439,7 +484,7 @@ void ContractReport::need_reachable_areas(const std::vector<Placed>& items, std:
     if (!apart) continue;
     for (std::size_t j = 0; j < k; ++j) {
       const engine::Rect& other = items[j].area;
-      if (other.w > 0 && other.h > 0 && shared_area(r, other) > kSliver * std::min(r.w * r.h, other.w * other.h))
+      if (other.w > 0 && other.h > 0 && covering(r, other))
         problem(o, type,
                 name + " covers " + (items[j].at ? items[j].at->path() : std::string("another")) +
                     ": a tap on the shared part reaches only one of them");

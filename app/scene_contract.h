@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animation;
+class Text;
 class AnimationClip;
 class AnimatorController;
 struct AnimatorState;
@@ -136,6 +137,20 @@ class ContractReport {
   static engine::Rect screen();
   static engine::Rect board_rect(const engine::SceneObject* board);
   static bool lies_inside(const engine::Rect& r, const engine::Rect& outer);
+  // How a label lays out a text it will show: whether it fits the label's height, and whether every
+  // word stays whole on one line (a word wider than a line is broken in two). `measured` is false
+  // without a font to measure with.
+  struct TextFit {
+    bool measured = false;
+    std::size_t lines = 0;
+    float height = 0;  // what the text needs
+    float room = 0;    // the label's height
+    bool word_broken = false;
+    bool too_tall() const { return measured && height > room + 0.5f; }
+  };
+  static TextFit text_fit(const engine::Text& label, std::string_view text);
+  // Whether two rects share more than a sliver (a tenth of the smaller), as need_reachable holds them.
+  static bool covers(const engine::Rect& a, const engine::Rect& b);
   // --- What clips leave on show ---
   // The object is seen once these clips have played in turn: each leaves its curves on the object
   // itself at their values at the clip's end, and what none of them drives keeps the value it had

@@ -13,7 +13,6 @@
 #include "engine/core/number_format.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_layout.h"
 #include "level/level_canvas_controller.h"
 
 namespace vetrik {
@@ -60,41 +59,17 @@ void DialoguePanelController::reflect(engine::TypeBuilder<DialoguePanelControlle
 
 namespace {
 
-std::vector<std::string> words_of(std::string_view text) {
-  std::vector<std::string> out;
-  std::string word;
-  for (const char c : text) {
-    if (c == ' ' || c == '\n' || c == '\t') {
-      if (!word.empty()) out.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) out.push_back(std::move(word));
-  return out;
-}
-
 // A sentence too long for the box runs past its lower edge, and a word wider than a line is broken
 // in two: a child reads neither.
 void check_fits(const engine::Text& label, const std::string& text, const engine::SceneObject& at, const char* type,
                 const std::string& where, ContractReport& report) {
-  engine::TextLayoutSettings settings;
-  label.settings_into(settings);
-  const engine::TextLayoutResult layout = label.layout_of(text, settings);
-  if (layout.lines.empty()) return;  // no font to measure with
-  const float room = label.object().rect_size().y;
-  if (layout.preferred_height > room + 0.5f) {
+  const ContractReport::TextFit fit = ContractReport::text_fit(label, text);
+  if (fit.too_tall())
     report.problem(&at, type,
                    where + "does not fit the dialogue box " + label.object().path() + ": it takes " +
-                       std::to_string(layout.lines.size()) + " lines, " + engine::format_default(layout.preferred_height) +
-                       " high where " + engine::format_default(room) + " fit; say it in two sentences");
-    return;
-  }
-  std::vector<std::string> drawn;
-  for (const engine::TextLine& line : layout.lines)
-    for (std::string& w : words_of(line.text)) drawn.push_back(std::move(w));
-  if (drawn != words_of(text))
+                       std::to_string(fit.lines) + " lines, " + engine::format_default(fit.height) + " high where " +
+                       engine::format_default(fit.room) + " fit; say it in two sentences");
+  else if (fit.word_broken)
     report.problem(&at, type, where + "has a word too wide for a line of the dialogue box: it is broken in two");
 }
 

@@ -12,7 +12,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_layout.h"
 #include "games/placement/put_gaza_image_controller.h"
 #include "games/placement/put_gaza_place_controller.h"
 
@@ -187,64 +186,19 @@ void PutGazaGameController::reflect(engine::TypeBuilder<PutGazaGameController>& 
 
 namespace {
 
-// Two rects may share a sliver of their edges; beyond this share of the smaller one a drop on the
-// shared part lands on only one of them.
-constexpr float kSliver = 0.1f;
-// The 16:9 picture in world units.
-constexpr engine::Rect kPicture{-960, -540, 1920, 1080};
-
 engine::Rect world_rect(const engine::SceneObject& o) { return engine::transformed_bounds(o.world_matrix(), o.local_rect()); }
-
-bool inside(const engine::Rect& r, const engine::Rect& outer) {
-  constexpr float e = 0.5f;
-  return r.x >= outer.x - e && r.y >= outer.y - e && r.x + r.w <= outer.x + outer.w + e && r.y + r.h <= outer.y + outer.h + e;
-}
-
-float shared_area(const engine::Rect& a, const engine::Rect& b) {
-  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-  return w > 0 && h > 0 ? w * h : 0;
-}
-
-bool covers(const engine::Rect& a, const engine::Rect& b) {
-  return shared_area(a, b) > kSliver * std::min(a.w * a.h, b.w * b.h);
-}
-
-std::vector<std::string> words_of(std::string_view text) {
-  std::vector<std::string> out;
-  std::string word;
-  for (const char c : text) {
-    if (c == ' ' || c == '\n' || c == '\t') {
-      if (!word.empty()) out.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) out.push_back(std::move(word));
-  return out;
-}
 
 // A caption taller than its label runs over the picture or off the tile, and a word wider than the
 // label is broken in two: a child reads neither.
 void check_caption(const engine::Text& label, const std::string& caption, const engine::SceneObject& at,
                    ContractReport& report) {
-  engine::TextLayoutSettings settings;
-  label.settings_into(settings);
-  const engine::TextLayoutResult layout = label.layout_of(caption, settings);
-  if (layout.lines.empty()) return;  // no font to measure with
-  const float room = label.object().rect_size().y;
-  if (layout.preferred_height > room + 0.5f) {
+  const ContractReport::TextFit fit = ContractReport::text_fit(label, caption);
+  if (fit.too_tall())
     report.problem(&at, kType,
-                   "the caption «" + caption + "» takes " + std::to_string(layout.lines.size()) + " lines, " +
-                       engine::format_default(layout.preferred_height) + " high where " + engine::format_default(room) +
+                   "the caption «" + caption + "» takes " + std::to_string(fit.lines) + " lines, " +
+                       engine::format_default(fit.height) + " high where " + engine::format_default(fit.room) +
                        " fit on the tile's " + label.object().path());
-    return;
-  }
-  std::vector<std::string> drawn;
-  for (const engine::TextLine& line : layout.lines)
-    for (std::string& w : words_of(line.text)) drawn.push_back(std::move(w));
-  if (drawn != words_of(caption))
+  else if (fit.word_broken)
     report.problem(&at, kType, "the caption «" + caption + "» has a word too wide for the tile: it is broken in two");
 }
 
@@ -375,22 +329,22 @@ void PutGazaGameController::check_contract(engine::Scene& scene, ContractReport&
     // Within reach: the tiles by their colliders, the places by their rects; no tile's home on a place.
     const engine::SceneObject* board = o.find_child("Board");
     report.need_reachable(tiles, kType, "the tile", board);
-    const engine::Rect board_rect = board && board->has_rect() ? world_rect(*board) : kPicture;
+    const engine::Rect board_rect = board && board->has_rect() ? world_rect(*board) : ContractReport::screen();
     for (std::size_t a = 0; a < places.size(); ++a) {
       const engine::Rect r = world_rect(*places[a]);
       if (!(r.w > 0 && r.h > 0)) {
         report.problem(places[a], kType, "the place has no size: no tile can land on it");
         continue;
       }
-      if (!inside(r, kPicture))
+      if (!ContractReport::lies_inside(r, ContractReport::screen()))
         report.problem(places[a], kType, "the place lies beyond the picture's edge: a child cannot reach it");
-      else if (!inside(r, board_rect))
+      else if (!ContractReport::lies_inside(r, board_rect))
         report.problem(places[a], kType, "the place lies beyond the board " + board->path());
       for (std::size_t b = 0; b < a; ++b)
-        if (covers(r, world_rect(*places[b])))
+        if (ContractReport::covers(r, world_rect(*places[b])))
           report.problem(places[a], kType, "the place covers " + places[b]->path() + ": a tile dropped on the shared part lands on only one of them");
       for (engine::SceneObject* t : tiles)
-        if (const auto* collider = t->get_component<engine::Collider>(); collider && covers(r, collider->world_bounds()))
+        if (const auto* collider = t->get_component<engine::Collider>(); collider && ContractReport::covers(r, collider->world_bounds()))
           report.problem(t, kType, "the tile lies at home on the place " + places[a]->path() + ": it would cover a place the board needs");
     }
   }

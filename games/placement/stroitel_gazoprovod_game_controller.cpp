@@ -202,24 +202,7 @@ void StroitelGazoprovodGameController::reflect(engine::TypeBuilder<StroitelGazop
 
 namespace {
 
-// Two rects may share a sliver of their edges; beyond this share of the smaller one a drop on the
-// shared part lands on only one of them.
-constexpr float kSliver = 0.1f;
-// The 16:9 picture in world units.
-constexpr engine::Rect kPicture{-960, -540, 1920, 1080};
-
 engine::Rect world_rect(const engine::SceneObject& o) { return engine::transformed_bounds(o.world_matrix(), o.local_rect()); }
-
-bool inside(const engine::Rect& r, const engine::Rect& outer) {
-  constexpr float e = 0.5f;
-  return r.x >= outer.x - e && r.y >= outer.y - e && r.x + r.w <= outer.x + outer.w + e && r.y + r.h <= outer.y + outer.h + e;
-}
-
-float shared_area(const engine::Rect& a, const engine::Rect& b) {
-  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-  return w > 0 && h > 0 ? w * h : 0;
-}
 
 std::string str(std::size_t n) { return std::to_string(n); }
 
@@ -227,19 +210,19 @@ std::string str(std::size_t n) { return std::to_string(n); }
 void check_places(const std::vector<engine::SceneObject*>& places, const engine::SceneObject* board,
                   ContractReport& report) {
   const bool has_board = board && board->has_rect();
-  const engine::Rect board_rect = has_board ? world_rect(*board) : kPicture;
+  const engine::Rect board_rect = has_board ? world_rect(*board) : ContractReport::screen();
   for (std::size_t a = 0; a < places.size(); ++a) {
     const engine::Rect r = world_rect(*places[a]);
     if (!places[a]->has_rect() || !(r.w > 0 && r.h > 0)) {
       report.problem(places[a], kType, "the place has no size: no tile can be dropped on it");
       continue;
     }
-    if (!inside(r, kPicture))
+    if (!ContractReport::lies_inside(r, ContractReport::screen()))
       report.problem(places[a], kType, "the place lies beyond the picture's edge: a child cannot reach it");
-    else if (has_board && !inside(r, board_rect))
+    else if (has_board && !ContractReport::lies_inside(r, board_rect))
       report.problem(places[a], kType, "the place lies beyond the board " + board->path());
     for (std::size_t b = 0; b < a; ++b)
-      if (const engine::Rect o = world_rect(*places[b]); shared_area(r, o) > kSliver * std::min(r.w * r.h, o.w * o.h))
+      if (ContractReport::covers(r, world_rect(*places[b])))
         report.problem(places[a], kType,
                        "the place covers " + places[b]->path() + ": a tile dropped on the shared part lands on only one of them");
   }
